@@ -1,0 +1,217 @@
+#include "store/SqliteDb.h"
+
+#include <sqlite3.h>
+
+#include "store/uMultiDataContainer.h"
+
+EDatabaseError::EDatabaseError(const QString& AMessage)
+    : std::runtime_error(AMessage.toStdString()) {}
+
+namespace {
+
+[[noreturn]] void Raise(sqlite3* ADb, int ACode) {
+  QString message = ADb ? QString::fromUtf8(sqlite3_errmsg(ADb))
+                        : QString::fromUtf8(sqlite3_errstr(ACode));
+  throw EDatabaseError(message);
+}
+
+}  // namespace
+
+QString RealToText(double AValue) {
+  QString text = QString::number(AValue, 'g', 15);
+  return text;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TSqlConnection::~TSqlConnection() { Close(); }
+
+void TSqlConnection::Open() {
+  Close();
+  sqlite3* db = nullptr;
+  const QByteArray path = FDatabase.toUtf8();
+  const int rc = sqlite3_open_v2(path.constData(), &db,
+                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (rc != SQLITE_OK) {
+    const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db))
+                               : QString::fromUtf8(sqlite3_errstr(rc));
+    sqlite3_close(db);
+    throw EDatabaseError(message);
+  }
+  // A misspelt column name must fail instead of becoming a string.
+  sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+  sqlite3_busy_timeout(db, kBusyTimeoutMs);
+  FHandle = db;
+}
+
+void TSqlConnection::Close() {
+  if (!FHandle) return;
+  sqlite3_close_v2(FHandle);
+  FHandle = nullptr;
+}
+
+sqlite3* TSqlConnection::Handle() const {
+  if (!FHandle) throw EDatabaseError(QStringLiteral("Database is not connected"));
+  return FHandle;
+}
+
+void TSqlConnection::ExecuteDirect(const char* ASql) {
+  char* error = nullptr;
+  const int rc = sqlite3_exec(Handle(), ASql, nullptr, nullptr, &error);
+  if (rc != SQLITE_OK) {
+    const QString message = QString::fromUtf8(error ? error : sqlite3_errstr(rc));
+    sqlite3_free(error);
+    throw EDatabaseError(message);
+  }
+}
+
+void TSqlConnection::StartTransaction() { ExecuteDirect("BEGIN"); }
+void TSqlConnection::Commit() { ExecuteDirect("COMMIT"); }
+
+void TSqlConnection::Rollback() noexcept {
+  if (FHandle && !sqlite3_get_autocommit(FHandle))
+    sqlite3_exec(FHandle, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+bool TSqlConnection::InTransaction() const {
+  return FHandle && !sqlite3_get_autocommit(FHandle);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TSqlStatement::TSqlStatement(TSqlConnection& AConnection, const QString& ASql)
+    : FConnection(AConnection) {
+  sqlite3* db = AConnection.Handle();
+  const QByteArray sql = ASql.toUtf8();
+  const char* tail = nullptr;
+  const int rc = sqlite3_prepare_v2(db, sql.constData(), static_cast<int>(sql.size()), &FStmt,
+                                    &tail);
+  if (rc != SQLITE_OK) Raise(db, rc);
+  // One statement only: anything after it would run unseen.
+  if (tail) {
+    while (*tail == ' ' || *tail == '\t' || *tail == '\r' || *tail == '\n' || *tail == ';') ++tail;
+    if (*tail) {
+      sqlite3_finalize(FStmt);
+      FStmt = nullptr;
+      throw EDatabaseError(QStringLiteral("Only one statement may be run at a time"));
+    }
+  }
+}
+
+TSqlStatement::~TSqlStatement() { sqlite3_finalize(FStmt); }
+
+void TSqlStatement::Bind(const QVariantList& AParams) {
+  sqlite3* db = FConnection.Handle();
+  if (!FStmt) return;  // an empty statement
+  sqlite3_reset(FStmt);
+  sqlite3_clear_bindings(FStmt);
+  if (AParams.size() != sqlite3_bind_parameter_count(FStmt))
+    throw EDatabaseError(QStringLiteral("Wrong number of bound values"));
+  for (int i = 0; i < AParams.size(); ++i) {
+    const QVariant& v = AParams[i];
+    int rc;
+    switch (v.typeId()) {
+      case QMetaType::Int:
+      case QMetaType::LongLong:
+      case QMetaType::UInt:
+        rc = sqlite3_bind_int64(FStmt, i + 1, v.toLongLong());
+        break;
+      case QMetaType::Double:
+        rc = sqlite3_bind_double(FStmt, i + 1, v.toDouble());
+        break;
+      default:
+        if (v.isNull() && v.typeId() != QMetaType::QString) {
+          rc = sqlite3_bind_null(FStmt, i + 1);
+        } else {
+          const QByteArray text = v.toString().toUtf8();
+          rc = sqlite3_bind_text(FStmt, i + 1, text.constData(), static_cast<int>(text.size()),
+                                 SQLITE_TRANSIENT);
+        }
+    }
+    if (rc != SQLITE_OK) Raise(db, rc);
+  }
+}
+
+void TSqlStatement::Execute() {
+  if (!FStmt) return;
+  int rc;
+  while ((rc = sqlite3_step(FStmt)) == SQLITE_ROW) {
+  }
+  sqlite3_reset(FStmt);
+  if (rc != SQLITE_DONE) Raise(FConnection.Handle(), rc);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void TSqlQuery::Open(TSqlConnection& AConnection, const QString& ASql,
+                     const QVariantList& AParams) {
+  TSqlStatement statement(AConnection, ASql);
+  statement.Bind(AParams);
+  Open(statement);
+}
+
+void TSqlQuery::Open(TSqlStatement& AStatement) {
+  Close();
+  sqlite3_stmt* st = AStatement.Handle();
+  if (!st) {
+    FActive = true;
+    return;
+  }
+  FSql = QString::fromUtf8(sqlite3_sql(st));
+  const int columns = sqlite3_column_count(st);
+  FColumns.resize(static_cast<size_t>(columns));
+  for (int c = 0; c < columns; ++c) {
+    FColumns[static_cast<size_t>(c)].Name = QString::fromUtf8(sqlite3_column_name(st, c));
+    const char* decl = sqlite3_column_decltype(st, c);
+    FColumns[static_cast<size_t>(c)].DeclType = decl ? QString::fromUtf8(decl) : QString();
+  }
+  int rc;
+  while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    std::vector<TCell> row(static_cast<size_t>(columns));
+    for (int c = 0; c < columns; ++c) {
+      TCell& cell = row[static_cast<size_t>(c)];
+      const int type = sqlite3_column_type(st, c);
+      if (type != SQLITE_NULL && FColumns[static_cast<size_t>(c)].ValueType == 0)
+        FColumns[static_cast<size_t>(c)].ValueType = type;
+      switch (type) {
+        case SQLITE_NULL:
+          break;
+        case SQLITE_INTEGER:
+          cell.Null = false;
+          cell.Text = QString::number(sqlite3_column_int64(st, c));
+          break;
+        case SQLITE_FLOAT:
+          cell.Null = false;
+          cell.Text = RealToText(sqlite3_column_double(st, c));
+          break;
+        default: {
+          cell.Null = false;
+          const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
+          cell.Text = QString::fromUtf8(text, sqlite3_column_bytes(st, c));
+        }
+      }
+    }
+    FRows.push_back(std::move(row));
+  }
+  sqlite3_reset(st);
+  if (rc != SQLITE_DONE) {
+    Close();
+    Raise(AStatement.Connection().Handle(), rc);
+  }
+  FActive = true;
+  FRow = 0;
+}
+
+void TSqlQuery::Close() {
+  FActive = false;
+  FColumns.clear();
+  FRows.clear();
+  FRow = 0;
+}
+
+int TSqlQuery::FieldIndex(const QString& AName) const {
+  for (int c = 0; c < ColumnCount(); ++c)
+    if (SameTextAscii(FColumns[static_cast<size_t>(c)].Name, AName)) return c;
+  return -1;
+}

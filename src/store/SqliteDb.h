@@ -1,0 +1,128 @@
+#pragma once
+// A thin RAII layer over the SQLite C API: a connection, and a query that runs one prepared
+// statement with bound values and keeps its rows as text.
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <stdexcept>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// A database failure; the message is SQLite's own.
+class EDatabaseError : public std::runtime_error {
+ public:
+  explicit EDatabaseError(const QString& AMessage);
+  QString Message() const { return QString::fromUtf8(what()); }
+};
+
+class TSqlConnection {
+ public:
+  TSqlConnection() = default;
+  ~TSqlConnection();
+  TSqlConnection(const TSqlConnection&) = delete;
+  TSqlConnection& operator=(const TSqlConnection&) = delete;
+
+  const QString& Database() const { return FDatabase; }
+  void SetDatabase(const QString& APath) { FDatabase = APath; }
+  // Opens Database(); a missing file is created. Double-quoted string literals are refused.
+  void Open();
+  void Close();
+  bool Connected() const { return FHandle != nullptr; }
+  sqlite3* Handle() const;
+
+  void StartTransaction();
+  void Commit();
+  void Rollback() noexcept;
+  bool InTransaction() const;
+  // Runs statements without values and rows (BEGIN, COMMIT, ...).
+  void ExecuteDirect(const char* ASql);
+
+  // How long a statement waits for a lock held by another connection.
+  static constexpr int kBusyTimeoutMs = 2000;
+
+ private:
+  QString FDatabase;
+  sqlite3* FHandle = nullptr;
+};
+
+// One prepared statement; values are bound by position (QString as text, integers as
+// integers, doubles as reals, a null QVariant as NULL).
+class TSqlStatement {
+ public:
+  TSqlStatement(TSqlConnection& AConnection, const QString& ASql);
+  ~TSqlStatement();
+  TSqlStatement(const TSqlStatement&) = delete;
+  TSqlStatement& operator=(const TSqlStatement&) = delete;
+
+  void Bind(const QVariantList& AParams);
+  // Runs it to the end, discarding rows.
+  void Execute();
+  sqlite3_stmt* Handle() const { return FStmt; }
+  TSqlConnection& Connection() const { return FConnection; }
+
+ private:
+  TSqlConnection& FConnection;
+  sqlite3_stmt* FStmt = nullptr;
+};
+
+// The rows of a statement, kept as text after the statement has finished.
+class TSqlQuery {
+ public:
+  // Runs ASql with AParams on AConnection and keeps every row.
+  void Open(TSqlConnection& AConnection, const QString& ASql, const QVariantList& AParams = {});
+  // Runs an already prepared and bound statement and keeps every row.
+  void Open(TSqlStatement& AStatement);
+  void Close();
+  bool Active() const { return FActive; }
+
+  const QString& Sql() const { return FSql; }
+  int RowCount() const { return static_cast<int>(FRows.size()); }
+  int ColumnCount() const { return static_cast<int>(FColumns.size()); }
+  const QString& ColumnName(int AColumn) const { return FColumns[static_cast<size_t>(AColumn)].Name; }
+  // The declared type of a column ("char(36)", "int", empty for an expression).
+  const QString& ColumnDeclType(int AColumn) const {
+    return FColumns[static_cast<size_t>(AColumn)].DeclType;
+  }
+  // SQLite's storage class of the column's first non-NULL value (SQLITE_INTEGER, ...), or 0.
+  int ColumnValueType(int AColumn) const { return FColumns[static_cast<size_t>(AColumn)].ValueType; }
+  // Position of the first column of that name ignoring ASCII case; -1 when there is none.
+  int FieldIndex(const QString& AName) const;
+
+  // Row cursor.
+  bool Eof() const { return FRow >= RowCount(); }
+  void First() { FRow = 0; }
+  void Next() { ++FRow; }
+  int RecNo() const { return FRow; }
+
+  // Values of the current row: NULL as empty text, integers in decimal, reals with up to
+  // 15 significant digits and '.'.
+  QString AsText(int AColumn) const { return Cell(FRow, AColumn).Text; }
+  bool IsNull(int AColumn) const { return Cell(FRow, AColumn).Null; }
+  QString AsText(int ARow, int AColumn) const { return Cell(ARow, AColumn).Text; }
+  bool IsNull(int ARow, int AColumn) const { return Cell(ARow, AColumn).Null; }
+
+ private:
+  struct TColumn {
+    QString Name;
+    QString DeclType;
+    int ValueType = 0;
+  };
+  struct TCell {
+    QString Text;
+    bool Null = true;
+  };
+  const TCell& Cell(int ARow, int AColumn) const {
+    return FRows.at(static_cast<size_t>(ARow)).at(static_cast<size_t>(AColumn));
+  }
+
+  QString FSql;
+  bool FActive = false;
+  std::vector<TColumn> FColumns;
+  std::vector<std::vector<TCell>> FRows;
+  int FRow = 0;
+};
+
+// Text of a real as the program shows stored numbers: up to 15 significant digits, '.'.
+QString RealToText(double AValue);

@@ -1,0 +1,191 @@
+#include "store/uQryVaro.h"
+
+namespace {
+
+const QString kLoadSql = QStringLiteral(
+    "SELECT id, sex, class, no, question, answer1, answer2, answer3, answer4, answer5, answer, "
+    "category FROM questionnaire WHERE id=?");
+const QString kExistsSql = QStringLiteral("select * from questionnaire where id = ? group by id");
+const QString kInsertSql = QStringLiteral(
+    "INSERT INTO questionnaire (ID, SEX, CLASS, NO, QUESTION, ANSWER1, ANSWER2, ANSWER3, ANSWER4, "
+    "ANSWER5, ANSWER, CATEGORY) VALUES(?,?,?,?,?,?,?,?,?,?,?,?)");
+const QString kUpdateSql = QStringLiteral(
+    "UPDATE questionnaire SET id      =?, sex     =?, class   =?, no      =?  , question=?, "
+    "answer1 =?, answer2 =?, answer3 =?, answer4 =?, answer5 =?, answer  =?, category=?    "
+    "WHERE id=?   and no=?");
+const QString kDeleteSql = QStringLiteral("DELETE FROM questionnaire WHERE id=?");
+const QString kIdListSql = QStringLiteral("SELECT DISTINCT id FROM questionnaire");
+const QString kDropSql = QStringLiteral("DROP TABLE questionnaire");
+
+// The sheet's twelve fields in their order, with the table's columns of the same names.
+const char* const kSheetFields[] = {"ID",      "SEX",     "CLASS",   "NO",
+                                    "QUESTION", "ANSWER1", "ANSWER2", "ANSWER3",
+                                    "ANSWER4", "ANSWER5", "ANSWER",  "CATEGORY"};
+
+// The twelve values of a record as the insert and update statements take them: texts as text,
+// NO and CATEGORY as the integer FieldByInteger gives (-1 for a value that is not a number).
+QVariantList RecordValues(const TMultiDataContainerItem& ARecord) {
+  QVariantList values;
+  values.reserve(14);
+  for (const char* field : kSheetFields) {
+    const QString name = QString::fromLatin1(field);
+    if (name == QLatin1String("NO") || name == QLatin1String("CATEGORY"))
+      values.append(ARecord.FieldByInteger(name));
+    else
+      values.append(ARecord.FieldByValue(name));
+  }
+  return values;
+}
+
+}  // namespace
+
+const QString& TQryVaro::CreateTableSql() {
+  static const QString sql = QStringLiteral(
+      "CREATE TABLE questionnaire (\n"
+      "  id char(36) NOT NULL,\n"
+      "  sex char(1) NOT NULL DEFAULT 1,\n"
+      "  class char(2) NOT NULL DEFAULT 1,\n"
+      "  \"no\" int NOT NULL,\n"
+      "  question char(255),\n"
+      "  answer1 int NOT NULL,\n"
+      "  answer2 int NOT NULL,\n"
+      "  answer3 int NOT NULL,\n"
+      "  answer4 int NOT NULL,\n"
+      "  answer5 int NOT NULL,\n"
+      "  answer int NOT NULL,\n"
+      "  category int NOT NULL,\n"
+      "  /* Keys */\n"
+      "  PRIMARY KEY (id, \"no\")\n"
+      ")");
+  return sql;
+}
+
+const QString& TQryVaro::CreateIndexSql() {
+  static const QString sql =
+      QStringLiteral("CREATE INDEX questionnaire_Index01\n  ON questionnaire\n  (id, \"no\")");
+  return sql;
+}
+
+TQryVaro::TQryVaro(TDialogs& ADialogs, const QString& AFolder) : TQryControl(ADialogs, AFolder) {
+  OpenDatabase();
+}
+
+TQryVaro::~TQryVaro() { CloseDatabase(); }
+
+template <typename TWork>
+void TQryVaro::Unit(TWork&& AWork) {
+  try {
+    RunUnitOfWork(zcConnect(), AWork);
+  } catch (...) {
+    zqQry().Close();
+    throw;
+  }
+  zqQry().Close();
+}
+
+bool TQryVaro::LoadData(const QString& AId) {
+  bool found = false;
+  Unit([&] {
+    TSqlQuery& q = zqQry();
+    q.Open(zcConnect(), kLoadSql, {AId});
+    FDataLists.Clear();
+    if (q.RowCount() == 0) return;
+    found = true;
+    FDataLists.SetItemName(q.AsText(0, q.FieldIndex(QStringLiteral("id"))));
+    int columns[12];
+    for (int f = 0; f < 12; ++f) columns[f] = q.FieldIndex(QString::fromLatin1(kSheetFields[f]));
+    for (q.First(); !q.Eof(); q.Next()) {
+      TMultiDataContainerItem* record = FDataLists.Items().Add();
+      record->SetName(q.AsText(columns[0]));
+      for (int f = 0; f < 12; ++f)
+        record->AddField(QString::fromLatin1(kSheetFields[f]), q.AsText(columns[f]));
+    }
+  });
+  return found;
+}
+
+void TQryVaro::WriteRecords(const QString& ASql, bool AUpdate) {
+  TSqlStatement statement(zcConnect(), ASql);
+  for (int i = 0; i < FDataLists.Items().Count(); ++i) {
+    const TMultiDataContainerItem& record = *FDataLists.Items().Item(i);
+    QVariantList values = RecordValues(record);
+    if (AUpdate) {
+      values.append(record.FieldByValue(QStringLiteral("ID")));
+      values.append(record.FieldByInteger(QStringLiteral("NO")));
+    }
+    statement.Bind(values);
+    statement.Execute();
+  }
+}
+
+bool TQryVaro::SaveData() {
+  int existing = 0;
+  Unit([&] {
+    zqQry().Open(zcConnect(), kExistsSql, {FDataLists.ItemName()});
+    existing = zqQry().RowCount();
+  });
+  const bool update = existing > 0;
+  Unit([&] { WriteRecords(update ? kUpdateSql : kInsertSql, update); });
+  return true;
+}
+
+bool TQryVaro::NewData() {
+  Unit([&] { WriteRecords(kInsertSql, false); });
+  return true;
+}
+
+bool TQryVaro::DeleteData() {
+  Unit([&] { zqQry().Open(zcConnect(), kDeleteSql, {FDataLists.ItemName()}); });
+  return true;
+}
+
+bool TQryVaro::GetIdList(QStringList& AList) {
+  bool found = false;
+  Unit([&] {
+    TSqlQuery& q = zqQry();
+    q.Open(zcConnect(), kIdListSql);
+    if (q.RowCount() == 0) return;
+    found = true;
+    AList.clear();
+    for (q.First(); !q.Eof(); q.Next()) AList.append(q.AsText(0));
+  });
+  return found;
+}
+
+bool TQryVaro::CustomData(const QString& AQuery, const QVariantList& AParams) {
+  TSqlQuery* q = QryExcute(AQuery, AParams);
+  if (!q) return false;
+  if (q->RowCount() == 0) {
+    q->Close();
+    return false;
+  }
+  FDataLists.Clear();
+  FDataLists.SetItemName(QString());
+  QStringList names;
+  for (int c = 0; c < q->ColumnCount(); ++c) names.append(UpperCaseAscii(q->ColumnName(c)));
+  for (q->First(); !q->Eof(); q->Next()) {
+    TMultiDataContainerItem* record = FDataLists.Items().Add();
+    record->SetName(QStringLiteral("Item") + QString::number(FDataLists.Items().Count() - 1));
+    for (int c = 0; c < q->ColumnCount(); ++c) record->AddField(names[c], q->AsText(c));
+  }
+  q->Close();
+  return true;
+}
+
+bool TQryVaro::DropTable() {
+  try {
+    if (TSqlQuery* q = QryExcute(kDropSql)) q->Close();
+  } catch (const EDatabaseError&) {
+  }
+  return true;
+}
+
+bool TQryVaro::CreateTable() {
+  for (const QString* sql : {&CreateTableSql(), &CreateIndexSql()}) {
+    try {
+      if (TSqlQuery* q = QryExcute(*sql)) q->Close();
+    } catch (const EDatabaseError&) {
+    }
+  }
+  return true;
+}

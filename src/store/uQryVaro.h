@@ -1,0 +1,45 @@
+#pragma once
+// The questionnaire store: the table questionnaire (one row per respondent and item) and the
+// record container the pages work on (the current sheet, or the rows of the last query).
+#include <QStringList>
+#include <QVariantList>
+
+#include "store/uMultiDataContainer.h"
+#include "store/uQryControl.h"
+
+class TQryVaro : public TQryControl {
+ public:
+  // Opens varo.db3 of AFolder (default: the executable's folder); a missing database or library
+  // file shows its message and asks the program to end, and the store is still created.
+  explicit TQryVaro(TDialogs& ADialogs, const QString& AFolder = QString());
+  ~TQryVaro() override;
+
+  TMultiDataContainer& DataLists() { return FDataLists; }
+  const TMultiDataContainer& DataLists() const { return FDataLists; }
+  int Count() const { return GetCount(); }
+  int GetCount() const { return FDataLists.Items().Count(); }
+  TMultiDataContainerItem* DataList(int AIndex) const { return GetItemByIndex(AIndex); }
+
+  bool LoadData(const QString& AId);
+  bool SaveData();
+  bool NewData();
+  bool DeleteData();
+  bool GetIdList(QStringList& AList);
+  // Runs a statement of the program's own text; outside values go in AParams only.
+  bool CustomData(const QString& AQuery, const QVariantList& AParams = {});
+  bool DropTable();
+  bool CreateTable();
+
+  static const QString& CreateTableSql();
+  static const QString& CreateIndexSql();
+
+ private:
+  TMultiDataContainerItem* GetItemByIndex(int AIndex) const { return FDataLists.GetItem(AIndex); }
+  // Runs AWork as a unit of work on the main connection and closes the query in every case.
+  template <typename TWork>
+  void Unit(TWork&& AWork);
+  // The 70 writes of a save or NewData, one prepared statement re-bound per record.
+  void WriteRecords(const QString& ASql, bool AUpdate);
+
+  TMultiDataContainer FDataLists;
+};

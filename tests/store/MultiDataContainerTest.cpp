@@ -1,0 +1,5 @@
+#include <gtest/gtest.h>
+
+#include "store/uMultiDataContainer.h"
+
+TEST(MultiDataContainer, Placeholder) { EXPECT_TRUE(true); }
