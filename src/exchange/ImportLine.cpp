@@ -1,0 +1,89 @@
+#include "exchange/ImportLine.h"
+
+#include "exchange/RespondentLabels.h"
+#include "platform/TextFile.h"
+#include "store/uQuestionnaireStr.h"
+
+static_assert(kImportFieldCount == 3 + kItemCount);
+
+namespace {
+
+TImportResult Refused(TImportError AError) {
+  TImportResult result;
+  result.Error = AError;
+  return result;
+}
+
+bool IsValidId(const QString& AId) {
+  if (AId.size() != 7) return false;
+  const QChar first = AId[0];
+  return first == u'E' || first == u'M' || first == u'H';
+}
+
+// "0" is an unanswered item, as the export writes it; anything else must be on the scale.
+bool IsValidAnswer(const QString& AText) {
+  return AText.size() == 1 && AText[0] >= u'0' && AText[0] <= u'5';
+}
+
+}  // namespace
+
+QStringList SplitImportLine(const QString& ALine) {
+  QStringList fields;
+  const qsizetype n = ALine.size();
+  qsizetype i = 0;
+  for (;;) {
+    QString field;
+    if (i < n && ALine[i] == u'"') {
+      ++i;
+      while (i < n) {
+        if (ALine[i] == u'"') {
+          if (i + 1 < n && ALine[i + 1] == u'"') {
+            field += u'"';
+            i += 2;
+            continue;
+          }
+          ++i;
+          break;
+        }
+        field += ALine[i++];
+      }
+    }
+    while (i < n && ALine[i] != u',') field += ALine[i++];
+    fields.append(field);
+    if (i >= n) break;
+    ++i;  // the comma; one at the very end leaves an empty last field for the next round
+  }
+  return fields;
+}
+
+TImportResult ParseImportLine(const QString& ALine) {
+  const QStringList fields = SplitImportLine(ALine);
+  if (fields.size() < kImportFieldCount) return Refused(TImportError::TooFewFields);
+  if (!IsValidId(fields[0])) return Refused(TImportError::BadId);
+  TImportResult result;
+  result.Line.Id = fields[0];
+  result.Line.SexCode = SexCodeOfLabel(fields[1]);
+  result.Line.GradeCode = GradeCodeOfLabel(fields[2]);
+  result.Line.Answers = fields.mid(3, kItemCount);
+  for (const QString& answer : result.Line.Answers)
+    if (!IsValidAnswer(answer)) return Refused(TImportError::BadAnswer);
+  return result;
+}
+
+TImportResult ParseImportLines(const QStringList& ALines) {
+  // Only the first respondent of a file is read: the line after the header.
+  if (ALines.size() < 2) return Refused(TImportError::TooFewLines);
+  return ParseImportLine(ALines[1]);
+}
+
+TImportResult ParseImportBytes(const QByteArray& ABytes) {
+  return ParseImportLines(SplitTextLines(DecodeTextBytes(ABytes)));
+}
+
+bool LabelsRecognised(const TImportLine& ALine) {
+  return ALine.SexCode.has_value() && ALine.GradeCode.has_value();
+}
+
+TImportError CheckNewRespondent(const TImportLine& ALine) {
+  return LabelsRecognised(ALine) ? TImportError::None : TImportError::UnknownLabel;
+}
