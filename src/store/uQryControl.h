@@ -38,6 +38,23 @@ class TQryControl {
   // TestDb, reopen the main connection, then Excute. Null when a file is missing.
   TSqlQuery* QryExcute(const QString& AQry, const QVariantList& AParams = {});
 
+  // Work on any database file through a connection of their own; the main connection is left
+  // alone. Opening creates a missing file. The dump file is code page 949 text with CR LF line
+  // ends: the column names, the type names, then one line per row, values separated by TABs.
+  // CreateDataBase raises a failing statement; the others swallow it.
+  bool CreateDataBase(const QString& APath, const QString& ASql, const QVariantList& AParams = {});
+  bool CreateTable(const QString& ADbName, const QString& AQry, const QVariantList& AParams = {});
+  bool AddData(const QString& ADbName, const QString& AQry, const QVariantList& AParams = {});
+  // ATableName is not used. A dump path that cannot be created raises EFileError.
+  bool SaveToCsv(const QString& ADbName, const QString& ATableName, const QString& AQry,
+                 const QString& APathCsv, const QVariantList& AParams = {});
+  // Each line is its own transaction. False for a missing file, header lines of different
+  // lengths, or a data line that is empty or has another number of values than names.
+  bool LoadToCsv(const QString& ADbName, const QString& ATableName, const QString& APathCsv);
+  // The dump's 52 type names in order, and the one a result column is given.
+  static const QStringList& FieldTypeNames();
+  static QString FieldTypeName(const QString& ADeclType, int AStorageClass);
+
   // File names of the program's folder.
   static QString DatabaseFileName() { return QStringLiteral("varo.db3"); }
   static QString LibraryFileName();
