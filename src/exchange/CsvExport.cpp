@@ -53,6 +53,7 @@ QString AdvGridCsvField(const QString& AText) {
   const bool hasComma = text.contains(u',');
   const bool quotedForQuote = text.contains(u'"') && !hasComma;
   if (quotedForQuote) text = u'"' + text + u'"';
+  // Looked at after enclosing: a break before the closing quote has text after it.
   if (hasComma || HasInnerLineBreak(text)) {
     if (quotedForQuote) {
       text.replace(kCrLf, QStringLiteral("\n"));
