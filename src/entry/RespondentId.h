@@ -1,0 +1,19 @@
+#pragma once
+// Respondent codes and the seven-character ID: school letter, two-digit grade code, class and
+// number. Sex codes "1"/"2", grade codes "1" to "8".
+#include <QString>
+
+// "5" → "05", "12" stays; text that is not a whole number (or empty) is returned unchanged.
+QString FormatTwoDigits(const QString& AText);
+// The grade code of item AItem (0-based) of school group AGroup (1 elementary, 2 middle,
+// 3 high); 0 when there is no such item.
+int GradeCodeOf(int AGroup, int AItem);
+// Letter and grade digits, then class and number with at least two digits each (0 when not a
+// number); without a grade code (0) the ID has only class and number.
+QString BuildRespondentId(int AGradeCode, const QString& AClass, const QString& ANumber);
+// "남자"/"여자" for sex codes 1/2, "초5" … "고3" for grade codes 1 to 8; empty otherwise.
+QString SexLabel(int ACode);
+QString GradeLabel(int ACode);
+// The codes back from the labels; 0 for a text that is not a label.
+int SexCodeOfLabel(const QString& ALabel);
+int GradeCodeOfLabel(const QString& ALabel);

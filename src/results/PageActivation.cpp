@@ -1,0 +1,25 @@
+// Bringing a page to the front rebuilds it from the database: nothing is cached.
+#include "platform/GridView.h"
+#include "platform/PageControl.h"
+#include "shell/Main.h"
+
+void TfrmMain::PageControl1Change() {
+  if (FIsChanged) {
+    FDialogs.MessageBox(TMsgKind::Warning,
+                        QStringLiteral("변경된 내용이 있습니다.\r\n저장하시기 바랍니다."),
+                        TMsgButtons::Ok);
+    return;
+  }
+  FQryVaro->DataLists().Clear();
+  const int page = PageControl1->currentIndex();
+  switch (page) {
+    case 0:
+      SetupAnswerGrid();
+      FitAdvGridColumns(AdvStringGrid1);
+      LoadSheet();
+      break;
+    default:
+      break;
+  }
+  UpdateStatusBar(page);
+}

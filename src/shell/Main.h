@@ -1,0 +1,149 @@
+#pragma once
+// The main window. One class; its members are defined in the folder of their subsystem:
+// shell/ (creation, layout, guards, fitting), entry/ (answer entry), results/ (result pages and
+// page activation), exchange/ (export, import, chart image, reset).
+#include <QMainWindow>
+#include <memory>
+
+#include "platform/Dialogs.h"
+#include "store/uQryVaro.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QSplitter;
+class QStatusBar;
+class QWidget;
+class TGridView;
+class TPageControl;
+class TRadioGroup;
+
+enum TWorkState { wsNone, wsNew, wsSave, wsDelete, wsEdit, wsLoad, wsChanged };
+
+class TfrmMain : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // AFolder holds varo.db3 and the SQLite library (default: the executable's folder).
+  explicit TfrmMain(TDialogs& ADialogs, const QString& AFolder = QString(),
+                    QWidget* AParent = nullptr);
+  ~TfrmMain() override;
+
+  TQryVaro* QryVaro() const { return FQryVaro.get(); }
+  bool IsChanged() const { return FIsChanged; }
+  TWorkState WorkState() const { return FWorkState; }
+  TDialogs& Dialogs() const { return FDialogs; }
+
+  // shell
+  void InitForm(const QString& AFolder);
+  void FormShow();
+  void FormResize();
+  void PageControl1Changing(bool& AAllowChange);
+  void FormCloseQuery(bool& ACanClose);
+  void FormClose();
+  void FreeForm();
+  void FitAdvGridColumns(TGridView* AGrid);
+  void FitResultGridColumns(TGridView* AGrid);
+
+  // entry: respondent identity
+  void rdSexClick(TRadioGroup* ASender);
+  void edtClassNameExit();
+  void edtMemberNoExit();
+  QString MakeRespondentId() const;
+  void RefreshIdList();
+  void ClearRespondentInputs();
+  // entry: answer grid
+  void SetupAnswerGrid();
+  void ShowSheet();
+  void MarkAnswerCells(int ARow, const QString& AAnswer);
+  Qt::Alignment AdvStringGrid1GetAlignment(int ARow, int ACol) const;
+  void AdvStringGrid1KeyPress(QChar& AKey);
+  void AdvStringGrid1MouseDown(Qt::MouseButton AButton, Qt::KeyboardModifiers AShift, int X,
+                               int Y);
+  void ApplyCategoryFilter(bool AOn);
+  void chkCategory1Click(QCheckBox* ASender);
+  void UpdateStatusBar(int APage);
+  // entry: sheet workflow
+  void SetWorkState(TWorkState AState);
+  void btnNewClick();
+  bool NewBlankSheet();
+  void btnSaveClick();
+  void btnDeleteClick();
+  void lbIdClick();
+  bool LoadSheet();
+  // True when the sheet reached the store (the save was not stopped at a message or question).
+  bool SaveSheet();
+  void DeleteSheet();
+
+  // results
+  void PageControl1Change();
+
+ protected:
+  void showEvent(QShowEvent* AEvent) override;
+  void resizeEvent(QResizeEvent* AEvent) override;
+  void closeEvent(QCloseEvent* AEvent) override;
+  bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
+
+ private:
+  void CreateControls();
+  QWidget* CreateEntryPage();
+  QWidget* CreateHeaderBar(const QString& ATitle, QPushButton*& AButton, const QString& AName,
+                           const QString& ACaption);
+  QWidget* CreateSettingsPage();
+  // Hint texts use CR LF; the hint is shown at once and for five seconds.
+  static void SetHint(QWidget* AWidget, const QString& AHint);
+  bool ListHasSelection() const;
+  // Whether answers and choices on the shown sheet count as unsaved edits.
+  bool SheetGuarded() const;
+
+  TDialogs& FDialogs;
+  std::unique_ptr<TQryVaro> FQryVaro;
+  bool FIsChanged = false;
+  TWorkState FWorkState = wsNone;
+  bool FShown = false;
+
+ public:
+  // Controls, named as the program names them (object names equal the member names).
+  TPageControl* PageControl1 = nullptr;
+  QWidget* TabSheet1 = nullptr;
+  QWidget* TabSheet2 = nullptr;
+  QWidget* TabSheet3 = nullptr;
+  QWidget* TabSheet4 = nullptr;
+  QWidget* TabSheet5 = nullptr;
+  QWidget* TabSheet6 = nullptr;
+  QStatusBar* StatusBar1 = nullptr;
+  QLabel* StatusPanel0 = nullptr;
+  QLabel* StatusPanel1 = nullptr;
+
+  QWidget* Panel1 = nullptr;
+  QGroupBox* gbCategory = nullptr;
+  QCheckBox* chkCategory[10] = {};
+  TRadioGroup* rdSex = nullptr;
+  QGroupBox* gbClass = nullptr;
+  TRadioGroup* rdClass1 = nullptr;
+  TRadioGroup* rdClass2 = nullptr;
+  TRadioGroup* rdClass3 = nullptr;
+  QGroupBox* GroupBox1 = nullptr;
+  QLineEdit* edtClassName = nullptr;
+  QLineEdit* edtMemberNo = nullptr;
+  QListWidget* lbId = nullptr;
+  QPushButton* btnNew = nullptr;
+  QPushButton* btnSave = nullptr;
+  QPushButton* btnDelete = nullptr;
+  QPushButton* btnImport = nullptr;
+  QSplitter* Splitter2 = nullptr;
+  TGridView* AdvStringGrid1 = nullptr;
+
+  QPushButton* BitBtn1 = nullptr;
+  QPushButton* BitBtn2 = nullptr;
+  QPushButton* btnSaveChart = nullptr;
+  QPushButton* btnResult3 = nullptr;
+
+  QGroupBox* gbEnvTable = nullptr;
+  QPlainTextEdit* Memo1 = nullptr;
+  QPushButton* btnEnvTableInit = nullptr;
+};
