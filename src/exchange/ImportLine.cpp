@@ -1,6 +1,6 @@
 #include "exchange/ImportLine.h"
 
-#include "exchange/RespondentLabels.h"
+#include "entry/RespondentId.h"
 #include "platform/TextFile.h"
 #include "store/uQuestionnaireStr.h"
 
@@ -12,6 +12,12 @@ TImportResult Refused(TImportError AError) {
   TImportResult result;
   result.Error = AError;
   return result;
+}
+
+// A label's code as text; nothing for a label not recognised (code 0).
+std::optional<QString> CodeOf(int ACode) {
+  if (ACode <= 0) return std::nullopt;
+  return QString::number(ACode);
 }
 
 bool IsValidId(const QString& AId) {
@@ -62,8 +68,8 @@ TImportResult ParseImportLine(const QString& ALine) {
   if (!IsValidId(fields[0])) return Refused(TImportError::BadId);
   TImportResult result;
   result.Line.Id = fields[0];
-  result.Line.SexCode = SexCodeOfLabel(fields[1]);
-  result.Line.GradeCode = GradeCodeOfLabel(fields[2]);
+  result.Line.SexCode = CodeOf(SexCodeOfLabel(fields[1]));
+  result.Line.GradeCode = CodeOf(GradeCodeOfLabel(fields[2]));
   result.Line.Answers = fields.mid(3, kItemCount);
   for (const QString& answer : result.Line.Answers)
     if (!IsValidAnswer(answer)) return Refused(TImportError::BadAnswer);

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "exchange/ImportLine.h"
-#include "exchange/RespondentLabels.h"
 #include "platform/CodePage949.h"
 
 namespace {
@@ -49,15 +48,25 @@ TEST(SplitImportLine, SplitsAtEveryCommaAndKeepsBlanks) {
   for (const TCase& t : cases) EXPECT_EQ(SplitImportLine(U(t.Line)), t.Expected) << t.Line;
 }
 
-TEST(RespondentLabels, TurnEveryLabelIntoItsCodeAndNothingElse) {
+TEST(ParseImportLine, TurnsEveryLabelIntoItsCodeAndNothingElse) {
   const char* const sexes[] = {"남자", "여자"};
-  for (int i = 0; i < 2; ++i) EXPECT_EQ(SexCodeOfLabel(U(sexes[i])), QString::number(i + 1));
+  for (int i = 0; i < 2; ++i) {
+    const TImportResult result = ParseImportLine(Line("E010101", U(sexes[i]), U("초5")));
+    ASSERT_TRUE(result.Accepted()) << sexes[i];
+    EXPECT_EQ(result.Line.SexCode, QString::number(i + 1)) << sexes[i];
+  }
   const char* const grades[] = {"초5", "초6", "중1", "중2", "중3", "고1", "고2", "고3"};
-  for (int i = 0; i < 8; ++i) EXPECT_EQ(GradeCodeOfLabel(U(grades[i])), QString::number(i + 1));
+  for (int i = 0; i < 8; ++i) {
+    const TImportResult result = ParseImportLine(Line("E010101", U("남자"), U(grades[i])));
+    ASSERT_TRUE(result.Accepted()) << grades[i];
+    EXPECT_EQ(result.Line.GradeCode, QString::number(i + 1)) << grades[i];
+  }
   const char* const unknown[] = {"", "남", "남자 ", " 여자", "1", "초 5", "중4", "고3학년"};
   for (const char* label : unknown) {
-    EXPECT_FALSE(SexCodeOfLabel(U(label))) << label;
-    EXPECT_FALSE(GradeCodeOfLabel(U(label))) << label;
+    const TImportResult result = ParseImportLine(Line("E010101", U(label), U(label)));
+    ASSERT_TRUE(result.Accepted()) << label;
+    EXPECT_FALSE(result.Line.SexCode) << label;
+    EXPECT_FALSE(result.Line.GradeCode) << label;
   }
 }
 

@@ -1,9 +1,9 @@
 // A raw answer file written on one computer is read back on another with the same contents.
 #include <gtest/gtest.h>
 
+#include "entry/RespondentId.h"
 #include "exchange/CsvExport.h"
 #include "exchange/ImportLine.h"
-#include "exchange/RespondentLabels.h"
 #include "platform/TextFile.h"
 
 namespace {
@@ -14,8 +14,8 @@ struct TRespondent {
 };
 
 QStringList RawAnswerRow(const TRespondent& ARespondent) {
-  return QStringList{ARespondent.Id, SexLabels()[ARespondent.SexCode.toInt() - 1],
-                     GradeLabels()[ARespondent.GradeCode.toInt() - 1]} +
+  return QStringList{ARespondent.Id, SexLabel(ARespondent.SexCode.toInt()),
+                     GradeLabel(ARespondent.GradeCode.toInt())} +
          ARespondent.Answers;
 }
 
