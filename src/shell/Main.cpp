@@ -386,6 +386,7 @@ void TfrmMain::FormCloseQuery(bool& ACanClose) {
 void TfrmMain::FormClose() {
   AdvStringGrid1->ClearRowFilter();
   AdvStringGrid1->Model()->ClearAll();
+  AdvStringGrid1->Model()->SetRowCount(1);
 }
 
 void TfrmMain::FitAdvGridColumns(TGridView* AGrid) {
