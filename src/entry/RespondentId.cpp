@@ -19,7 +19,8 @@ const QStringList& GradeLabels() {
   return labels;
 }
 
-QString TwoDigits(int AValue) { return QString::asprintf("%0.2d", AValue); }
+// At least two digits with leading zeros ("%0.2d").
+QString TwoDigits(int AValue) { return QString::asprintf("%.2d", AValue); }
 
 }  // namespace
 

@@ -280,6 +280,8 @@ QWidget* TfrmMain::CreateEntryPage() {
   connect(btnSave, &QPushButton::clicked, this, [this] { Guarded([this] { btnSaveClick(); }); });
   connect(btnDelete, &QPushButton::clicked, this,
           [this] { Guarded([this] { btnDeleteClick(); }); });
+  connect(btnImport, &QPushButton::clicked, this,
+          [this] { Guarded([this] { btnImportClick(); }); });
 
   AdvStringGrid1 = Named(new TGridView, "AdvStringGrid1");
   AdvStringGrid1->OnKeyPress = [this](QChar& AKey) {

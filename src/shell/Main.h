@@ -82,6 +82,13 @@ class TfrmMain : public QMainWindow {
   // results
   void PageControl1Change();
 
+  // exchange: import of raw answer files
+  void btnImportClick();
+  void ImportFiles();
+  // -1: the file is refused; 0: the sheet is built and is to be saved; 1: the user declined to
+  // overwrite a stored respondent.
+  int ImportFile(const QStringList& ALines);
+
  protected:
   void showEvent(QShowEvent* AEvent) override;
   void resizeEvent(QResizeEvent* AEvent) override;
