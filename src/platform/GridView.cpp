@@ -159,7 +159,8 @@ void TGridCellDelegate::paint(QPainter* APainter, const QStyleOptionViewItem& AO
       alignment.isValid() ? Qt::Alignment(alignment.toInt()) : Qt::AlignLeft | Qt::AlignVCenter;
   APainter->save();
   APainter->setFont(option.font);
-  APainter->setPen(option.palette.color(QPalette::Text));
+  // Dark backgrounds (the chosen answer) take light text.
+  APainter->setPen(qGray(fill.rgb()) < 128 ? QColor(Qt::white) : option.palette.color(QPalette::Text));
   APainter->drawText(option.rect.adjusted(3, 0, -3, 0), int(align) | Qt::TextSingleLine,
                      AIndex.data(Qt::DisplayRole).toString());
   APainter->restore();
