@@ -358,3 +358,44 @@ TEST_F(MainWindowTest, WheelScrollsOneLinePerStep) {
     EXPECT_EQ(bar->value(), steps * bar->singleStep());
   }
 }
+
+TEST_F(MainWindowTest, GradeChoicesClearTheOtherSchoolsAndWriteEveryRecord) {
+  Click(Form->btnNew);
+  EXPECT_TRUE(Form->edtClassName->hasFocus());
+  ClickRadio(Form->rdClass3, 1);
+  EXPECT_EQ(Form->rdClass1->ItemIndex(), -1);
+  EXPECT_EQ(Form->rdClass2->ItemIndex(), -1);
+  ClickRadio(Form->rdSex, 1);
+  for (int i = 0; i < 70; ++i) {
+    EXPECT_EQ(Form->QryVaro()->DataList(i)->FieldByValue("CLASS"), "7");
+    EXPECT_EQ(Form->QryVaro()->DataList(i)->FieldByValue("SEX"), "2");
+  }
+  EXPECT_EQ(Form->MakeRespondentId(), "H070000");  // empty class and number read as 0
+  Type(Form->edtClassName, "a1b23");  // two digits at most, digits only
+  EXPECT_EQ(Form->edtClassName->text(), "12");
+  Type(Form->edtMemberNo, "5");
+  Form->edtClassName->setFocus();
+  EXPECT_EQ(Form->edtMemberNo->text(), "05");
+  EXPECT_EQ(Form->MakeRespondentId(), "H071205");
+}
+
+TEST_F(MainWindowTest, DeleteRightAfterANewSheetOnlyReloadsTheList) {
+  Folder.Exec("INSERT INTO questionnaire VALUES ('E010101','1','1',1,'q',1,2,3,4,5,3,1)");
+  Form->SetWorkState(wsNew);
+  Click(Form->btnDelete);  // no question
+  EXPECT_EQ(ListLines(), QStringList{"E010101"});
+  EXPECT_EQ(Rows(), 1);
+}
+
+TEST(MainWindowStart, AMissingDatabaseIsReportedAndEndsTheProgram) {
+  TTempProgramFolder folder(TTempProgramFolder::TContent::WithoutDatabase);
+  TScriptedDialogs dialogs;
+  dialogs.Expect(TMsgKind::Plain, QStringLiteral("DB 파일이 없습니다."), TMsgButtons::Ok);
+  TfrmMain form(dialogs, folder.Path());
+  EXPECT_TRUE(dialogs.TerminateRequested());
+}
+
+TEST(MainWindowStart, StandardButtonsSpeakKorean) {
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("예(&Y)"));
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("취소"));
+}
