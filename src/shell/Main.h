@@ -88,6 +88,8 @@ class TfrmMain : public QMainWindow {
   // -1: the file is refused; 0: the sheet is built and is to be saved; 1: the user declined to
   // overwrite a stored respondent.
   int ImportFile(const QStringList& ALines);
+  // After a run that read files: empty sheet, empty grid, start inputs, wsNone, no edits.
+  void ResetEntryPageAfterImport();
 
  protected:
   void showEvent(QShowEvent* AEvent) override;

@@ -76,9 +76,9 @@ class ImportTest : public MainWindowTest {
     WriteFileBytes(path, ABytes);
     return path;
   }
-  // Clicks the import button with these files chosen in the dialog.
-  void Import(const QStringList& APaths) {
-    Dialogs.ExpectOpenFiles(kFilter, APaths);
+  // The files the open dialog will give; announce before the boxes the run shows.
+  void ChooseFiles(const QStringList& APaths) { Dialogs.ExpectOpenFiles(kFilter, APaths); }
+  void ClickImport() {
     Click(Form->btnImport);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "hourglass left on";
     EXPECT_TRUE(Dialogs.AllShown());
@@ -108,7 +108,7 @@ TEST_F(ImportTest, RespondentsSavedInOneFolderImportIdenticallyInAnother) {
   EnterSheet(0, 1, 0, "1", "1", "2");
   Click(Form->btnSave);
   QList<QStringList> rows;
-  for (const QString& id : {"E010101", "H081025", "M040307"}) {
+  for (const QString id : {"E010101", "H081025", "M040307"}) {
     const QString where = QStringLiteral("id = '%1'").arg(id);
     rows.append(QStringList{id,
                             SexLabel(Folder.Scalar("select sex from questionnaire where " + where)
@@ -144,9 +144,6 @@ TEST_F(ImportTest, RespondentsSavedInOneFolderImportIdenticallyInAnother) {
   for (int i = 0; i < secondForm.lbId->count(); ++i) listed.append(secondForm.lbId->item(i)->text());
   EXPECT_EQ(listed, (QStringList{"E010101", "H081025", "M040307"}));
   EXPECT_EQ(secondForm.lbId->currentRow(), -1);
-  TfrmMain* first = Form.get();
-  Form.reset();  // the error report belongs to the window made last; close in reverse order
-  (void)first;
 }
 
 TEST_F(ImportTest, EachFileIsAcceptedOrRefusedByItsSecondLine) {
@@ -154,10 +151,10 @@ TEST_F(ImportTest, EachFileIsAcceptedOrRefusedByItsSecondLine) {
   struct TCase {
     const char* Name;
     QByteArray Bytes;
-    const char* StoredId;  // nullptr: refused, nothing stored
-    const char* Answers;   // the 70 stored answers, as a pattern
-    const char* Sex;
-    const char* Grade;
+    const char* StoredId;            // nullptr: refused, nothing stored
+    const char* Answers = nullptr;   // the 70 stored answers, as a pattern
+    const char* Sex = nullptr;
+    const char* Grade = nullptr;
   };
   const TCase cases[] = {
       {"ansi.csv", RawAnswerBytes({Row("E010101", "여자", "중2", "1234")}), "E010101", "1234",
@@ -187,9 +184,10 @@ TEST_F(ImportTest, EachFileIsAcceptedOrRefusedByItsSecondLine) {
     SCOPED_TRACE(c.Name);
     const int before = Rows();
     const QString path = Write(QString::fromUtf8(c.Name), c.Bytes);
+    ChooseFiles({path});
     Dialogs.Expect(TMsgKind::Warning, c.StoredId ? AllAdded(1) : SomeFailed(1, {path}),
                    TMsgButtons::Ok);
-    Import({path});
+    ClickImport();
     if (!c.StoredId) {
       EXPECT_EQ(Rows(), before);
       continue;
@@ -214,8 +212,9 @@ TEST_F(ImportTest, EachFileIsAcceptedOrRefusedByItsSecondLine) {
 
 TEST_F(ImportTest, AStoredRespondentIsOverwrittenOnlyAfterYes) {
   const QString first = Write("first.csv", RawAnswerBytes({Row("M040307", "여자", "중2", "1")}));
+  ChooseFiles({first});
   Dialogs.Expect(TMsgKind::Warning, AllAdded(1), TMsgButtons::Ok);
-  Import({first});
+  ClickImport();
   ASSERT_EQ(StoredAnswers(Folder, "M040307"), Answers("1").join(QString()));
 
   // The changed file carries labels the import does not know: the stored codes stay.
@@ -232,10 +231,11 @@ TEST_F(ImportTest, AStoredRespondentIsOverwrittenOnlyAfterYes) {
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.Answer));
+    ChooseFiles({changed});
     Dialogs.Expect(TMsgKind::Warning, kOverwrite, TMsgButtons::YesNo, c.Answer);
     Dialogs.Expect(TMsgKind::Warning, c.Failed ? SomeFailed(1, {changed}) : AllAdded(1),
                    TMsgButtons::Ok);
-    Import({changed});
+    ClickImport();
     EXPECT_EQ(StoredAnswers(Folder, "M040307"), Answers(c.StoredPattern).join(QString()));
     EXPECT_EQ(Rows("id = 'M040307' and sex = '2' and class = '4'"), 70);
     EXPECT_EQ(Rows(), 70);
@@ -245,9 +245,10 @@ TEST_F(ImportTest, AStoredRespondentIsOverwrittenOnlyAfterYes) {
 TEST_F(ImportTest, ASecondFileWithTheSameNewIdAsksInTheSameRun) {
   const QString a = Write("a.csv", RawAnswerBytes({Row("H060101", "남자", "고1", "3")}));
   const QString b = Write("b.csv", RawAnswerBytes({Row("H060101", "남자", "고1", "4")}));
+  ChooseFiles({a, b});
   Dialogs.Expect(TMsgKind::Warning, kOverwrite, TMsgButtons::YesNo, TMsgResult::Yes);
   Dialogs.Expect(TMsgKind::Warning, AllAdded(2), TMsgButtons::Ok);
-  Import({a, b});
+  ClickImport();
   EXPECT_EQ(StoredAnswers(Folder, "H060101"), Answers("4").join(QString()));
   EXPECT_EQ(Rows(), 70);
   EXPECT_EQ(ListLines(), QStringList{"H060101"});
@@ -256,18 +257,19 @@ TEST_F(ImportTest, ASecondFileWithTheSameNewIdAsksInTheSameRun) {
 TEST_F(ImportTest, TheSummaryFileAmongThreeIsListedAsFailed) {
   // The summary page's file: two header rows and 13 columns, UTF-8 with a byte-order mark.
   QList<QStringList> summary = {
-      QStringList{"하위요인별"} + QStringList(3, "인원수") + QStringList(3, "총점") +
-          QStringList(3, "평균") + QStringList(3, "표준편차"),
+      QStringList{"하위요인별"} + QStringList(3, QStringLiteral("인원수")) + QStringList(3, QStringLiteral("총점")) +
+          QStringList(3, QStringLiteral("평균")) + QStringList(3, QStringLiteral("표준편차")),
       QStringList{"하위요인별"} + QStringList{"남", "여", "전체"} + QStringList{"남", "여", "전체"} +
           QStringList{"남", "여", "전체"} + QStringList{"남", "여", "전체"}};
   for (int f = 1; f <= 10; ++f)
-    summary.append(QStringList{CategoryCaption(f)} + QStringList(12, "1,234"));
+    summary.append(QStringList{CategoryCaptions()[f - 1]} + QStringList(12, QStringLiteral("1,234")));
   const QStringList paths = {
       Write("one.csv", RawAnswerBytes({Row("E010101", "남자", "초5", "1")})),
       Write("하위요인별 결과.csv", AdvGridCsvBytes(CellTableOf(summary))),
       Write("two.csv", RawAnswerBytes({Row("E010102", "여자", "초5", "2")}))};
+  ChooseFiles(paths);
   Dialogs.Expect(TMsgKind::Warning, SomeFailed(3, {paths[1]}), TMsgButtons::Ok);
-  Import(paths);
+  ClickImport();
   EXPECT_EQ(Rows(), 140);
   EXPECT_EQ(ListLines(), (QStringList{"E010101", "E010102"}));
 }
@@ -275,38 +277,47 @@ TEST_F(ImportTest, TheSummaryFileAmongThreeIsListedAsFailed) {
 TEST_F(ImportTest, CancellingTheDialogShowsNothingAndReloadsTheList) {
   // A respondent stored behind the window's back appears once the list is reloaded.
   const QString file = Write("x.csv", RawAnswerBytes({Row("E010101", "남자", "초5", "1")}));
+  ChooseFiles({file});
   Dialogs.Expect(TMsgKind::Warning, AllAdded(1), TMsgButtons::Ok);
-  Import({file});
+  ClickImport();
   Folder.Exec("insert into questionnaire (id, sex, class, no, question, answer1, answer2, "
               "answer3, answer4, answer5, answer, category) select 'M050505', sex, class, no, "
               "question, answer1, answer2, answer3, answer4, answer5, answer, category from "
               "questionnaire where id = 'E010101'");
   ASSERT_EQ(ListLines(), QStringList{"E010101"});
-  Import({});
-  EXPECT_TRUE(Dialogs.Shown().size() == 1);  // only the first run's summary
+  ChooseFiles({});
+  ClickImport();
+  EXPECT_EQ(Dialogs.Shown().size(), 1u);  // only the first run's summary
   EXPECT_EQ(ListLines(), (QStringList{"E010101", "M050505"}));
   EXPECT_EQ(Form->lbId->currentRow(), -1);
 }
 
 TEST_F(ImportTest, AFileThatCannotBeOpenedStopsTheRunWithAnErrorBox) {
+  EnterSheet(1, 2, 1, "3", "7", "5");
+  Click(Form->btnSave);
+  ClickListLine(0);
+  ASSERT_EQ(Form->WorkState(), wsLoad);
   const QString good = Write("good.csv", RawAnswerBytes({Row("E010101", "남자", "초5", "1")}));
   const QString later = Write("later.csv", RawAnswerBytes({Row("E010102", "남자", "초5", "1")}));
   const QString missing = Files.filePath("없는 파일.csv");
   QFile probe(missing);
   ASSERT_FALSE(probe.open(QIODevice::ReadOnly));
-  // Loaded before the run: the page must not keep showing this respondent afterwards.
-  Folder.Exec("insert into questionnaire (id, sex, class, no, question, answer1, answer2, "
-              "answer3, answer4, answer5, answer, category) values ('H070707', '1', '7', 1, "
-              "'q', 1, 2, 3, 4, 5, '3', 1)");
+  ChooseFiles({good, missing, later});
   Dialogs.Expect(TMsgKind::Error,
                  QStringLiteral("파일을 열 수 없습니다: %1\r\n%2").arg(missing, probe.errorString()),
                  TMsgButtons::Ok);
-  Import({good, missing, later});
+  // Stored behind the window's back: listed only if the list were reloaded.
+  Folder.Exec("insert into questionnaire (id, sex, class, no, question, answer1, answer2, "
+              "answer3, answer4, answer5, answer, category) values ('H070707', '1', '7', 1, "
+              "'q', 1, 2, 3, 4, 5, '3', 1)");
+  ClickImport();
   EXPECT_EQ(Rows("id = 'E010101'"), 70);  // saved before the failing file
   EXPECT_EQ(Rows("id = 'E010102'"), 0);   // never read
-  // Not reloaded: the row stored behind the window's back is not listed.
-  EXPECT_FALSE(ListLines().contains("H070707"));
+  EXPECT_EQ(ListLines(), (QStringList{"M040307", "E010101"}));
+  // The page no longer shows the loaded respondent, the error notwithstanding.
   ExpectStartState();
+  Answer("1");
+  EXPECT_EQ(Rows("id = 'M040307' and answer = '5'"), 1);
 }
 
 TEST_F(ImportTest, AfterAnImportTheEntryPageIsBackInItsStartState) {
@@ -317,8 +328,9 @@ TEST_F(ImportTest, AfterAnImportTheEntryPageIsBackInItsStartState) {
   ASSERT_EQ(Cells()->RowCount(), 71);
 
   const QString file = Write("other.csv", RawAnswerBytes({Row("E010101", "남자", "초5", "1")}));
+  ChooseFiles({file});
   Dialogs.Expect(TMsgKind::Warning, AllAdded(1), TMsgButtons::Ok);
-  Import({file});
+  ClickImport();
   ExpectStartState();
   EXPECT_EQ(ListLines(), (QStringList{"E010101", "M040307"}));
   // Keys on the empty grid write nothing anywhere.
