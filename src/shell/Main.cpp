@@ -171,6 +171,8 @@ QWidget* TfrmMain::CreateSettingsPage() {
   btnEnvTableInit = FixedButton(QStringLiteral("초기화"), "btnEnvTableInit", 109, 25, gbEnvTable);
   row->addWidget(Memo1, 1);
   row->addWidget(btnEnvTableInit, 0, Qt::AlignRight | Qt::AlignTop);
+  connect(btnEnvTableInit, &QPushButton::clicked, this,
+          [this] { Guarded([this] { btnEnvTableInitClick(); }); });
   layout->addWidget(gbEnvTable);
   layout->addStretch();
   return page;

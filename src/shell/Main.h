@@ -82,6 +82,11 @@ class TfrmMain : public QMainWindow {
   // results
   void PageControl1Change();
 
+  // exchange: data reset
+  void btnEnvTableInitClick();
+  // varo-backup-YYYYMMDD-HHMMSS.db3 beside the database, not yet taken.
+  QString BackupFileName() const;
+
   // exchange: import of raw answer files
   void btnImportClick();
   void ImportFiles();

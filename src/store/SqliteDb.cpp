@@ -4,18 +4,53 @@
 
 #include "store/uMultiDataContainer.h"
 
-EDatabaseError::EDatabaseError(const QString& AMessage)
-    : std::runtime_error(AMessage.toStdString()) {}
-
 namespace {
+
+// What the user is told for the failures a school PC can meet; SQLite's text follows it.
+QString Explanation(int ACode) {
+  switch (ACode & 0xFF) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return QStringLiteral(
+          "다른 프로그램이 데이터베이스 파일(varo.db3)을 사용하고 있어 작업하지 못했습니다.\r\n"
+          "저장된 내용은 바뀌지 않았습니다. 잠시 후 다시 시도하시기 바랍니다.");
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+      return QStringLiteral(
+          "데이터베이스 파일(varo.db3)에 쓸 수 없습니다. 파일과 폴더의 쓰기 권한을 확인하시기 "
+          "바랍니다.");
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+      return QStringLiteral("데이터베이스 파일(varo.db3)이 올바른 데이터베이스가 아닙니다.");
+    case SQLITE_FULL:
+      return QStringLiteral("디스크 공간이 부족하여 저장하지 못했습니다.");
+    case SQLITE_CANTOPEN:
+    case SQLITE_IOERR:
+      return QStringLiteral("데이터베이스 파일(varo.db3)을 열거나 읽을 수 없습니다.");
+    default:
+      return QStringLiteral("데이터베이스 작업 중 오류가 발생했습니다.");
+  }
+}
 
 [[noreturn]] void Raise(sqlite3* ADb, int ACode) {
   QString message = ADb ? QString::fromUtf8(sqlite3_errmsg(ADb))
                         : QString::fromUtf8(sqlite3_errstr(ACode));
-  throw EDatabaseError(message);
+  if (message.startsWith(QLatin1String("no such table: questionnaire")))
+    throw EDatabaseError(
+        QStringLiteral("데이터베이스 파일(varo.db3)에 설문 테이블이 없습니다. 환경설정의 "
+                       "데이터 초기화로 빈 테이블을 만들 수 있습니다.\r\n\r\n") +
+        message);
+  throw EDatabaseError(message, ACode);
 }
 
 }  // namespace
+
+EDatabaseError::EDatabaseError(const QString& AMessage, int ACode)
+    : std::runtime_error((ACode ? Explanation(ACode) + QStringLiteral("\r\n\r\n") + AMessage
+                                : AMessage)
+                             .toStdString()),
+      FCode(ACode) {}
 
 QString RealToText(double AValue) {
   QString text = QString::number(AValue, 'g', 15);
@@ -36,7 +71,7 @@ void TSqlConnection::Open() {
     const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db))
                                : QString::fromUtf8(sqlite3_errstr(rc));
     sqlite3_close(db);
-    throw EDatabaseError(message);
+    throw EDatabaseError(message, rc);
   }
   // A misspelt column name must fail instead of becoming a string.
   sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
@@ -62,7 +97,7 @@ void TSqlConnection::ExecuteDirect(const char* ASql) {
   if (rc != SQLITE_OK) {
     const QString message = QString::fromUtf8(error ? error : sqlite3_errstr(rc));
     sqlite3_free(error);
-    throw EDatabaseError(message);
+    throw EDatabaseError(message, rc);
   }
 }
 

@@ -10,11 +10,16 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
-// A database failure; the message is SQLite's own.
+// A database failure: a Korean explanation for the user, then SQLite's own message.
 class EDatabaseError : public std::runtime_error {
  public:
-  explicit EDatabaseError(const QString& AMessage);
+  // ACode is SQLite's primary result code (SQLITE_BUSY, ...), 0 for the program's own checks.
+  explicit EDatabaseError(const QString& AMessage, int ACode = 0);
   QString Message() const { return QString::fromUtf8(what()); }
+  int Code() const { return FCode; }
+
+ private:
+  int FCode;
 };
 
 class TSqlConnection {

@@ -1,5 +1,7 @@
 #include "store/uQryControl.h"
 
+#include <sqlite3.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -44,7 +46,9 @@ bool TQryControl::TestDb() {
   return true;
 }
 
-bool TQryControl::OpenDatabase() {
+bool TQryControl::OpenDatabase() { return CheckFilesAndReopen(); }
+
+bool TQryControl::CheckFilesAndReopen() {
   if (!TestDb()) {
     FDialogs.MessageBox(TMsgKind::Plain, FErrMessage, TMsgButtons::Ok);
     FDialogs.Terminate();
@@ -68,11 +72,19 @@ TSqlQuery& TQryControl::Excute(const QString& AQry, const QVariantList& AParams)
 }
 
 TSqlQuery* TQryControl::QryExcute(const QString& AQry, const QVariantList& AParams) {
-  if (!TestDb()) {
-    FDialogs.MessageBox(TMsgKind::Plain, FErrMessage, TMsgButtons::Ok);
-    FDialogs.Terminate();
-    return nullptr;
-  }
-  ReopenMainConnection();
+  if (!CheckFilesAndReopen()) return nullptr;
   return &Excute(AQry, AParams);
+}
+
+void TQryControl::BackupDatabase(const QString& APath) {
+  TSqlConnection target;
+  target.SetDatabase(APath);
+  target.Open();
+  sqlite3_backup* backup = sqlite3_backup_init(target.Handle(), "main", FzcConnect.Handle(), "main");
+  if (!backup)
+    throw EDatabaseError(QString::fromUtf8(sqlite3_errmsg(target.Handle())),
+                         sqlite3_errcode(target.Handle()));
+  const int rc = sqlite3_backup_step(backup, -1);
+  sqlite3_backup_finish(backup);
+  if (rc != SQLITE_DONE) throw EDatabaseError(QString::fromUtf8(sqlite3_errstr(rc)), rc);
 }

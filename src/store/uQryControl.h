@@ -55,6 +55,10 @@ class TQryControl {
   static const QStringList& FieldTypeNames();
   static QString FieldTypeName(const QString& ADeclType, int AStorageClass);
 
+  // Copies the database, as it is committed now, to APath (SQLite's online backup); raises
+  // EDatabaseError when the copy cannot be made.
+  void BackupDatabase(const QString& APath);
+
   // File names of the program's folder.
   static QString DatabaseFileName() { return QStringLiteral("varo.db3"); }
   static QString LibraryFileName();
@@ -62,6 +66,9 @@ class TQryControl {
 
  protected:
   void ReopenMainConnection();
+  // TestDb; a missing file is shown and the program asked to end (false); otherwise the main
+  // connection is opened anew.
+  bool CheckFilesAndReopen();
 
  private:
   TDialogs& FDialogs;

@@ -16,6 +16,8 @@ const QString kUpdateSql = QStringLiteral(
 const QString kDeleteSql = QStringLiteral("DELETE FROM questionnaire WHERE id=?");
 const QString kIdListSql = QStringLiteral("SELECT DISTINCT id FROM questionnaire");
 const QString kDropSql = QStringLiteral("DROP TABLE questionnaire");
+// The reset also repairs a database whose table is missing.
+const QString kDropIfExistsSql = QStringLiteral("DROP TABLE IF EXISTS questionnaire");
 
 // The sheet's twelve fields in their order, with the table's columns of the same names.
 const char* const kSheetFields[] = {"ID",      "SEX",     "CLASS",   "NO",
@@ -187,5 +189,14 @@ bool TQryVaro::CreateTable() {
     } catch (const EDatabaseError&) {
     }
   }
+  return true;
+}
+
+bool TQryVaro::ResetTable() {
+  if (!CheckFilesAndReopen()) return false;
+  Unit([&] {
+    for (const QString* sql : {&kDropIfExistsSql, &CreateTableSql(), &CreateIndexSql()})
+      TSqlStatement(zcConnect(), *sql).Execute();
+  });
   return true;
 }

@@ -29,6 +29,9 @@ class TQryVaro : public TQryControl {
   bool CustomData(const QString& AQuery, const QVariantList& AParams = {});
   bool DropTable();
   bool CreateTable();
+  // Drops and creates the table and its index in one transaction: either the table is empty
+  // afterwards or nothing changed (the failure is raised). False when a file is missing.
+  bool ResetTable();
 
   static const QString& CreateTableSql();
   static const QString& CreateIndexSql();

@@ -282,7 +282,9 @@ TEST_F(MainWindowTest, SaveMessagesAndAFailedSaveLeaveTheListAsStored) {
   Type(Form->edtMemberNo, "9");
   Folder.Exec("CREATE TRIGGER refuse BEFORE INSERT ON questionnaire "
               "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
-  Dialogs.Expect(TMsgKind::Error, "disk full", TMsgButtons::Ok);
+  Dialogs.Expect(TMsgKind::Error,
+                 QStringLiteral("데이터베이스 작업 중 오류가 발생했습니다.\r\n\r\ndisk full"),
+                 TMsgButtons::Ok);
   Click(Form->btnSave);
   EXPECT_EQ(ListLines(), QStringList());
   EXPECT_EQ(Rows(), 0);

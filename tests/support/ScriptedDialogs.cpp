@@ -13,6 +13,11 @@ void TScriptedDialogs::Expect(TMsgKind AKind, const QString& AText, TMsgButtons 
   FExpected.push_back({TKind::Box, {AKind, AText, AButtons}, AAnswer, {}, {}});
 }
 
+void TScriptedDialogs::ExpectStartingWith(TMsgKind AKind, const QString& AStart,
+                                          TMsgButtons AButtons, TMsgResult AAnswer) {
+  FExpected.push_back({TKind::Box, {AKind, AStart, AButtons}, AAnswer, {}, {}, true});
+}
+
 void TScriptedDialogs::ExpectSaveFile(const QString& AFilter, const QString& AFileName) {
   FExpected.push_back({TKind::Save, {}, TMsgResult::Ok, AFilter, {AFileName}});
 }
@@ -30,7 +35,10 @@ TMsgResult TScriptedDialogs::MessageBox(TMsgKind AKind, const QString& AText,
   }
   const TExpected e = FExpected.front();
   FExpected.pop_front();
-  EXPECT_EQ(e.Box.Text.toStdString(), AText.toStdString());
+  if (e.Prefix)
+    EXPECT_TRUE(AText.startsWith(e.Box.Text)) << AText.toStdString();
+  else
+    EXPECT_EQ(e.Box.Text.toStdString(), AText.toStdString());
   EXPECT_EQ(static_cast<int>(e.Box.Kind), static_cast<int>(AKind)) << AText.toStdString();
   EXPECT_EQ(static_cast<int>(e.Box.Buttons), static_cast<int>(AButtons)) << AText.toStdString();
   return e.Answer;

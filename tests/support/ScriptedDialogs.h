@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Dialogs.h"
+#include "support/QtPrinters.h"
 
 class TScriptedDialogs : public TDialogs {
  public:
@@ -19,6 +20,9 @@ class TScriptedDialogs : public TDialogs {
   // The next box must show AText with this kind and these buttons; it is answered AAnswer.
   void Expect(TMsgKind AKind, const QString& AText, TMsgButtons AButtons,
               TMsgResult AAnswer = TMsgResult::Ok);
+  // The same for a box whose text begins with AStart (texts that carry a path or SQLite's words).
+  void ExpectStartingWith(TMsgKind AKind, const QString& AStart, TMsgButtons AButtons,
+                          TMsgResult AAnswer = TMsgResult::Ok);
   void ExpectSaveFile(const QString& AFilter, const QString& AFileName);
   void ExpectOpenFiles(const QString& AFilter, const QStringList& AFileNames);
   // True when every announced box has been shown.
@@ -41,6 +45,7 @@ class TScriptedDialogs : public TDialogs {
     TMsgResult Answer;
     QString Filter;
     QStringList Files;
+    bool Prefix = false;
   };
   std::deque<TExpected> FExpected;
   std::vector<TBox> FShown;
