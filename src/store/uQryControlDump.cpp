@@ -56,8 +56,8 @@ bool AllDigits(QStringView AText) {
   return true;
 }
 
-// A whole number as an integer, a decimal number as a real, anything else as text: the
-// same values an unquoted literal of that text would have given, without running it as SQL.
+// A whole number becomes an integer and a decimal number a real, as they would as unquoted
+// literals; anything else is bound as text and so can never run as SQL.
 QVariant NumberOrText(const QString& AText) {
   const QString text = AText.trimmed();
   QStringView rest(text);
