@@ -18,6 +18,25 @@ void TfrmMain::PageControl1Change() {
       FitAdvGridColumns(AdvStringGrid1);
       LoadSheet();
       break;
+    case 1:
+      SetupSummaryGrid();
+      FitAdvGridColumns(AdvStringGrid2);
+      ShowSummary();
+      break;
+    case 2:
+      SetupPersonFactorGrid();
+      FitResultGridColumns(sgResult2);
+      ShowPersonFactorTable();
+      break;
+    case 3:
+      SetupTrendChart();
+      ShowTrendChart();
+      break;
+    case 4:
+      SetupPersonAnswerGrid();
+      FitResultGridColumns(sgResult4);
+      ShowPersonAnswerTable();
+      break;
     default:
       break;
   }

@@ -117,6 +117,7 @@ void TfrmMain::CreateControls() {
     *p.Page = page;
     PageControl1->addTab(page, QString::fromUtf8(p.Caption));
   }
+  CreateResultPages();
   TabSheet6 = Named(CreateSettingsPage(), "TabSheet6");
   PageControl1->addTab(TabSheet6, QStringLiteral("환경설정"));
 
@@ -340,6 +341,9 @@ void TfrmMain::resizeEvent(QResizeEvent* AEvent) {
 void TfrmMain::FormResize() {
   switch (PageControl1->currentIndex()) {
     case 0: FitAdvGridColumns(AdvStringGrid1); break;
+    case 1: FitAdvGridColumns(AdvStringGrid2); break;
+    case 2: FitResultGridColumns(sgResult2); break;
+    case 4: FitResultGridColumns(sgResult4); break;
     default: break;
   }
 }

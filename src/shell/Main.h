@@ -8,7 +8,13 @@
 #include "platform/Dialogs.h"
 #include "store/uQryVaro.h"
 
+class QAbstractSeries;
 class QCheckBox;
+class QLineSeries;
+class QPainter;
+class QRect;
+class QStackedBarSeries;
+class TChartView;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -81,6 +87,28 @@ class TfrmMain : public QMainWindow {
 
   // results
   void PageControl1Change();
+  void CreateResultPages();
+  void CreateTrendChartPage();
+  // results: sub-factor summary
+  void SetupSummaryGrid();
+  void ShowSummary();
+  Qt::Alignment AdvStringGrid2GetAlignment(int ARow, int ACol) const;
+  // results: person by sub-factor table
+  void SetupPersonFactorGrid();
+  void ShowPersonFactorTable();
+  void DrawPersonFactorCell(QPainter* ACanvas, int ACol, int ARow, const QRect& ARect);
+  // results: raw answer table
+  void SetupPersonAnswerGrid();
+  void ShowPersonAnswerTable();
+  void DrawPersonAnswerCell(QPainter* ACanvas, int ACol, int ARow, const QRect& ARect);
+  bool sgResult4SelectCell(int ACol, int ARow);
+  // results: trend chart
+  void SetupTrendChart();
+  void ShowTrendChart();
+  // Puts the averages of the store's current rows into a series of the chart.
+  void PlotAverages(QAbstractSeries* ASeries);
+  // Shared by chkSexMale, chkSexFemale, chkPersonal and lbIdResult3.
+  void chkSexMaleClick(QObject* ASender);
 
   // exchange: data reset
   void btnEnvTableInitClick();
@@ -156,6 +184,24 @@ class TfrmMain : public QMainWindow {
   QPushButton* BitBtn2 = nullptr;
   QPushButton* btnSaveChart = nullptr;
   QPushButton* btnResult3 = nullptr;
+
+  // result pages
+  TGridView* AdvStringGrid2 = nullptr;
+  TGridView* sgResult2 = nullptr;
+  TGridView* sgResult4 = nullptr;
+  QWidget* pnlResult3 = nullptr;
+  QGroupBox* gbSexResult3 = nullptr;
+  QCheckBox* chkSexMale = nullptr;
+  QCheckBox* chkSexFemale = nullptr;
+  QCheckBox* chkPersonal = nullptr;
+  QListWidget* lbIdResult3 = nullptr;
+  QSplitter* Splitter3 = nullptr;
+  TChartView* ChartResult3 = nullptr;
+  // The chart's series in drawing order: bars for all, lines for boys, girls and one person.
+  QStackedBarSeries* Series3 = nullptr;
+  QLineSeries* Series1 = nullptr;
+  QLineSeries* Series2 = nullptr;
+  QLineSeries* Series4 = nullptr;
 
   QGroupBox* gbEnvTable = nullptr;
   QPlainTextEdit* Memo1 = nullptr;

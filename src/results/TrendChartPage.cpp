@@ -1,0 +1,124 @@
+// The trend chart: the average answer of each sub-factor as bars for all respondents, with
+// lines for boys, girls and one chosen respondent.
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QCheckBox>
+#include <QLineSeries>
+#include <QListWidget>
+#include <QPainter>
+#include <QStackedBarSeries>
+#include <QValueAxis>
+
+#include "platform/ChartView.h"
+#include "shell/Main.h"
+#include "store/uQuestionnaireStr.h"
+
+namespace {
+
+QString AveragesSql(const QString& ACondition) {
+  QStringList items;
+  for (int k = 1; k <= kCategoryCount; ++k)
+    items.append(QStringLiteral("Round( AVG(case when category = '%1' then answer end), 2) as "
+                                "avg_category%1")
+                     .arg(k));
+  QString sql = QStringLiteral("select ") + items.join(QStringLiteral(", ")) +
+                QStringLiteral(" from questionnaire");
+  if (!ACondition.isEmpty()) sql += QLatin1Char(' ') + ACondition;
+  return sql;
+}
+
+// A square point marker in the line's colour.
+QImage SquareMarker(const QColor& AColor) {
+  QImage image(9, 9, QImage::Format_ARGB32);
+  image.fill(AColor);
+  QPainter painter(&image);
+  painter.setPen(AColor.darker(160));
+  painter.drawRect(0, 0, 8, 8);
+  return image;
+}
+
+}  // namespace
+
+void TfrmMain::SetupTrendChart() {
+  chkPersonal->setChecked(false);
+  lbIdResult3->setEnabled(false);
+  chkSexMale->setChecked(true);
+  chkSexFemale->setChecked(false);
+  lbIdResult3->clearSelection();
+  lbIdResult3->setCurrentRow(-1);
+
+  QChart* chart = ChartResult3->chart();
+  const QList<QAbstractSeries*> series = chart->series();
+  for (QAbstractSeries* s : series) s->setVisible(false);
+  Series3->setVisible(true);
+
+  QStringList ids;
+  FQryVaro->GetIdList(ids);
+  lbIdResult3->clear();
+  lbIdResult3->addItems(ids);
+
+  QFont titleFont = chart->titleFont();
+  titleFont.setPointSize(16);
+  titleFont.setBold(true);
+  chart->setTitleFont(titleFont);
+  chart->setTitleBrush(QColor(0x44, 0x66, 0xA3));
+  chart->setTitle(QStringLiteral("하위요인별 개인 평균 점수/경향성"));
+  chart->zoomReset();
+  for (QAbstractAxis* axis : chart->axes(Qt::Vertical))
+    if (auto* values = qobject_cast<QValueAxis*>(axis)) values->setRange(0, 5);
+
+  for (QBarSet* set : Series3->barSets())
+    for (int i = 0; i < set->count(); ++i) set->replace(i, 0);
+  const QColor colours[] = {QColor(0xFF8C00), QColor(0x7CFC00), QColor(0x00BFFF)};
+  QLineSeries* lines[] = {Series1, Series2, Series4};
+  for (int i = 0; i < 3; ++i) {
+    lines[i]->clear();
+    lines[i]->setColor(colours[i]);
+    lines[i]->setLightMarker(SquareMarker(colours[i]));
+    lines[i]->setPointLabelsVisible(true);
+    lines[i]->setPointLabelsColor(colours[i].darker(170));
+  }
+}
+
+void TfrmMain::ShowTrendChart() {
+  for (QAbstractSeries* s : ChartResult3->chart()->series()) s->setVisible(false);
+  Series3->setVisible(true);
+  if (!FQryVaro->CustomData(AveragesSql(QString()))) return;
+  PlotAverages(Series3);
+  if (chkSexMale->isChecked()) {
+    FQryVaro->CustomData(AveragesSql(QStringLiteral("where sex = '1'")));
+    PlotAverages(Series1);
+  }
+  if (chkSexFemale->isChecked()) {
+    FQryVaro->CustomData(AveragesSql(QStringLiteral("where sex = '2'")));
+    PlotAverages(Series2);
+  }
+  const QListWidgetItem* chosen = lbIdResult3->currentItem();
+  if (chkPersonal->isChecked() && chosen && chosen->isSelected()) {
+    FQryVaro->CustomData(AveragesSql(QStringLiteral("where id = ?")), {chosen->text()});
+    PlotAverages(Series4);
+  }
+}
+
+void TfrmMain::PlotAverages(QAbstractSeries* ASeries) {
+  auto* bars = qobject_cast<QStackedBarSeries*>(ASeries);
+  auto* line = qobject_cast<QLineSeries*>(ASeries);
+  if (line) line->clear();
+  ASeries->setVisible(true);
+  for (int i = 0; i < FQryVaro->GetCount(); ++i) {
+    const TMultiDataContainerItem* record = FQryVaro->DataList(i);
+    for (int k = 1; k <= kCategoryCount; ++k) {
+      const double y = record->FieldByFloat(QStringLiteral("avg_category") + QString::number(k), 0);
+      // The bar of sub-factor k is the k-th set's only non-zero value, so it has its own colour;
+      // a line's point sits on the bar's category position (k - 1).
+      if (bars) bars->barSets().at(k - 1)->replace(k - 1, y);
+      if (line) line->append(k - 1, y);
+    }
+  }
+}
+
+void TfrmMain::chkSexMaleClick(QObject* ASender) {
+  if (ASender && ASender->objectName() == QLatin1String("chkPersonal"))
+    lbIdResult3->setEnabled(chkPersonal->isChecked());
+  ShowTrendChart();
+}
