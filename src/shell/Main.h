@@ -27,6 +27,7 @@ class QWidget;
 class TGridView;
 class TPageControl;
 class TRadioGroup;
+struct TCellRange;
 
 enum TWorkState { wsNone, wsNew, wsSave, wsDelete, wsEdit, wsLoad, wsChanged };
 
@@ -123,6 +124,13 @@ class TfrmMain : public QMainWindow {
   int ImportFile(const QStringList& ALines);
   // After a run that read files: empty sheet, empty grid, start inputs, wsNone, no edits.
   void ResetEntryPageAfterImport();
+
+  // exchange: CSV export
+  // Ask for the file name and write every row of the grid, header rows included; false when
+  // the dialog was cancelled. ASpans are merged ranges in grid coordinates.
+  bool ExportAdvGridCsv(TGridView* AGrid, const QList<TCellRange>& ASpans);
+  bool ExportStringGridCsv(TGridView* AGrid);
+  void ShowExportResult(bool AWritten);
 
  protected:
   void showEvent(QShowEvent* AEvent) override;
