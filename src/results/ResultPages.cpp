@@ -141,7 +141,8 @@ void TfrmMain::CreateTrendChartPage() {
   Series3->setBarWidth(0.6);
   Series3->setLabelsVisible(true);
   Series3->setLabelsFormat(QStringLiteral("@value"));
-  Series3->setLabelsPosition(QAbstractBarSeries::LabelsInsideEnd);
+  // Mid-bar, so that the lines' value marks above their points stay readable.
+  Series3->setLabelsPosition(QAbstractBarSeries::LabelsCenter);
   chart->addSeries(Series3);
   const char* names[] = {"Series1", "Series2", "Series4"};
   const QString titles[] = {QStringLiteral("남자"), QStringLiteral("여자"), QStringLiteral("개인별")};
@@ -162,7 +163,13 @@ void TfrmMain::CreateTrendChartPage() {
   axisX->append(CategoryShortLabels());
   auto* axisY = new QValueAxis(chart);
   axisY->setRange(0, 5);
-  axisY->setLabelFormat(QStringLiteral("%.1f"));
+  axisY->setTickCount(6);
+  axisY->setLabelFormat(QStringLiteral("%g"));
+  // The short names are shown whole, in a size that fits ten of them at the smallest width.
+  axisX->setTruncateLabels(false);
+  QFont axisFont = axisX->labelsFont();
+  axisFont.setPixelSize(11);
+  axisX->setLabelsFont(axisFont);
   for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(axisX), static_cast<QAbstractAxis*>(axisY)})
     axis->setLabelsColor(QColor(0x2F, 0x2F, 0x2F));
   chart->addAxis(axisX, Qt::AlignBottom);

@@ -76,7 +76,7 @@ void TfrmMain::SetupTrendChart() {
     lines[i]->setColor(colours[i]);
     lines[i]->setLightMarker(SquareMarker(colours[i]));
     lines[i]->setPointLabelsVisible(true);
-    lines[i]->setPointLabelsColor(colours[i].darker(170));
+    lines[i]->setPointLabelsColor(colours[i].darker(200));
   }
 }
 
