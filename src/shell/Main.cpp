@@ -118,6 +118,10 @@ void TfrmMain::CreateControls() {
     PageControl1->addTab(page, QString::fromUtf8(p.Caption));
   }
   CreateResultPages();
+  connect(BitBtn1, &QPushButton::clicked, this, [this] { Guarded([this] { BitBtn1Click(); }); });
+  connect(BitBtn2, &QPushButton::clicked, this, [this] { Guarded([this] { BitBtn2Click(); }); });
+  connect(btnResult3, &QPushButton::clicked, this,
+          [this] { Guarded([this] { btnResult3Click(); }); });
   TabSheet6 = Named(CreateSettingsPage(), "TabSheet6");
   PageControl1->addTab(TabSheet6, QStringLiteral("환경설정"));
 

@@ -131,6 +131,14 @@ class TfrmMain : public QMainWindow {
   bool ExportAdvGridCsv(TGridView* AGrid, const QList<TCellRange>& ASpans);
   bool ExportStringGridCsv(TGridView* AGrid);
   void ShowExportResult(bool AWritten);
+  // The result pages' buttons: summary (AdvStringGrid2), person by sub-factor (sgResult2), raw
+  // answers (sgResult4); each writes its grid and shows the result message.
+  void BitBtn1Click();
+  void BitBtn2Click();
+  void btnResult3Click();
+  void ExportSummaryCsv();
+  void ExportPersonFactorCsv();
+  void ExportPersonAnswerCsv();
 
  protected:
   void showEvent(QShowEvent* AEvent) override;

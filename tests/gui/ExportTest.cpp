@@ -167,3 +167,105 @@ TEST_F(ExportTest, AnExportedRawAnswerGridImportsBack) {
                           "questionnaire order by no)"),
             first.mid(3).join(u','));
 }
+
+namespace {
+
+// Every stored row of a folder as one text, for comparing two databases.
+QString StoredRows(const TTempProgramFolder& AFolder) {
+  return AFolder.Scalar(
+      "select group_concat(id || '|' || sex || '|' || class || '|' || no || '|' || question || "
+      "'|' || answer1 || answer2 || answer3 || answer4 || answer5 || '|' || answer || '|' || "
+      "category, char(10)) from (select * from questionnaire order by id, no)");
+}
+
+}  // namespace
+
+TEST_F(ExportTest, TheRawAnswerPagesFileCarriesItsFirstRespondentToAnotherFolder) {
+  EnterSheet(1, 2, 1, "3", "7", "12345543211234554321");
+  Click(Form->btnSave);
+  EnterSheet(0, 1, 0, "1", "1", "5");
+  Click(Form->btnSave);
+  ClickPage(4);
+  ASSERT_EQ(Form->PageControl1->currentIndex(), 4);
+  Dialogs.ExpectSaveFile(kFilter, Path("개인별 입력점수"));
+  Dialogs.Expect(TMsgKind::Information, QStringLiteral("엑셀파일 생성이 완료 되었습니다."),
+                 TMsgButtons::Ok);
+  Click(Form->btnResult3);
+  const QStringList lines = SplitTextLines(DecodeCp949(ReadAll(Path("개인별 입력점수.csv"))));
+  ASSERT_EQ(lines.size(), 3);
+  EXPECT_TRUE(lines[0].startsWith(QStringLiteral("\"개인별(자동 구분자)\",성별,학년,문항1,")));
+  EXPECT_TRUE(lines[1].startsWith(QStringLiteral("E010101,남자,초5,5,0,")));
+  EXPECT_TRUE(lines[2].startsWith(QStringLiteral("M040307,여자,중2,1,2,3,4,5,5,4,")));
+  for (const QString& line : lines) EXPECT_EQ(line.count(u','), 72);
+
+  // On the second computer the file stores its first respondent exactly as the first holds it.
+  TTempProgramFolder second;
+  TScriptedDialogs secondDialogs;
+  TfrmMain secondForm(secondDialogs, second.Path());
+  secondForm.show();
+  QCoreApplication::processEvents();
+  secondDialogs.ExpectOpenFiles(kFilter, {Path("개인별 입력점수.csv")});
+  secondDialogs.Expect(TMsgKind::Warning,
+                       QStringLiteral("요청하신 1개의 파일을 전부 추가 하였습니다."),
+                       TMsgButtons::Ok);
+  QTest::mouseClick(secondForm.btnImport, Qt::LeftButton);
+  Folder.Exec("delete from questionnaire where id = 'M040307'");
+  EXPECT_EQ(StoredRows(second), StoredRows(Folder));
+  EXPECT_EQ(second.Scalar("select count(*) from questionnaire"), "70");
+}
+
+TEST_F(ExportTest, EachResultPageButtonWritesItsTable) {
+  EnterSheet(0, 3, 0, "2", "9", "3");
+  Click(Form->btnSave);
+  struct TCase {
+    int Page;
+    QPushButton* Button;
+    const char* File;
+    QByteArray Start;  // the file's first bytes: the writer's encoding and quoting
+  };
+  const TCase cases[] = {
+      {1, Form->BitBtn1, "요약.csv",
+       QByteArray("\xEF\xBB\xBF") +
+           QStringLiteral("하위요인별,인원수,인원수,인원수,총점,총점,총점,평균,평균,평균,"
+                          "표준편차,표준편차,표준편차\r\n하위요인별,남,여,전체,")
+               .toUtf8()},
+      {2, Form->BitBtn2, "요인.csv",
+       EncodeCp949(QStringLiteral("\"개인별(자동 구분자)\",\"1. 자기존중\",\"2. 성실\","))},
+      {4, Form->btnResult3, "개인.csv",
+       EncodeCp949(QStringLiteral("\"개인별(자동 구분자)\",성별,학년,문항1,"))},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.File);
+    ClickPage(c.Page);
+    ASSERT_EQ(Form->PageControl1->currentIndex(), c.Page);
+    Dialogs.ExpectSaveFile(kFilter, Path(QString::fromUtf8(c.File)));
+    Dialogs.Expect(TMsgKind::Information, QStringLiteral("엑셀파일 생성이 완료 되었습니다."),
+                   TMsgButtons::Ok);
+    Click(c.Button);
+    const QByteArray bytes = ReadAll(Path(QString::fromUtf8(c.File)));
+    EXPECT_TRUE(bytes.startsWith(c.Start)) << bytes.left(120).toHex().toStdString();
+    EXPECT_TRUE(bytes.endsWith("\r\n"));
+    // Cancelled: nothing written, and the message says so.
+    Dialogs.ExpectSaveFile(kFilter, QString());
+    Dialogs.Expect(TMsgKind::Information, QStringLiteral("엑셀파일 생성이 취소 되었습니다."),
+                   TMsgButtons::Ok);
+    Click(c.Button);
+    EXPECT_TRUE(Dialogs.AllShown());
+  }
+  EXPECT_EQ(QDir(Files.path()).entryList(QDir::Files).size(), 3);
+}
+
+TEST_F(ExportTest, AButtonsFileErrorIsShownAsAnErrorBoxWithoutAResultMessage) {
+  ClickPage(4);
+  ASSERT_TRUE(QDir(Files.path()).mkdir("폴더.csv"));
+  const QString folder = Path("폴더.csv");
+  QFile probe(folder);
+  ASSERT_FALSE(probe.open(QIODevice::WriteOnly));
+  Dialogs.ExpectSaveFile(kFilter, folder);
+  Dialogs.Expect(TMsgKind::Error,
+                 QStringLiteral("파일을 만들 수 없습니다: %1\r\n%2").arg(folder, probe.errorString()),
+                 TMsgButtons::Ok);
+  Click(Form->btnResult3);
+  EXPECT_TRUE(Dialogs.AllShown());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
