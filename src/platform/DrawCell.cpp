@@ -51,7 +51,7 @@ void PaintHeaderStyleCell(QPainter* ACanvas, const QRect& ARect, const QString& 
   bold.setBold(true);
   ACanvas->fillRect(ARect, APalette.color(QPalette::Button));
   ACanvas->setFont(bold);
-  ACanvas->setPen(APalette.color(QPalette::ButtonText));
+  ACanvas->setPen(APalette.color(QPalette::WindowText));
   const QString text = QString(AText).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   ACanvas->drawText(MovedDown(ARect, QFontMetrics(bold)),
                     Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, text);
