@@ -52,9 +52,8 @@ bool TfrmMain::ExportAdvGridCsv(TGridView* AGrid, const QList<TCellRange>& ASpan
   const QString path = AskCsvFileName(FDialogs);
   if (path.isEmpty()) return false;
   THourglass hourglass;
-  WriteCsvFile(path, [&](QIODevice& AFile) {
-    WriteAdvGridCsv(AFile, GridCells(*AGrid->Model()), ASpans);
-  });
+  WriteCsvFile(
+      path, [&](QIODevice& AFile) { WriteAdvGridCsv(AFile, GridCells(*AGrid->Model()), ASpans); });
   return true;
 }
 

@@ -28,16 +28,26 @@ QList<TCellRange> GridSpans(const TGridView& AGrid) {
 
 }  // namespace
 
-void TfrmMain::BitBtn1Click() { ExportSummaryCsv(); }
+void TfrmMain::BitBtn1Click() {
+  ExportSummaryCsv();
+}
 
-void TfrmMain::BitBtn2Click() { ExportPersonFactorCsv(); }
+void TfrmMain::BitBtn2Click() {
+  ExportPersonFactorCsv();
+}
 
-void TfrmMain::btnResult3Click() { ExportPersonAnswerCsv(); }
+void TfrmMain::btnResult3Click() {
+  ExportPersonAnswerCsv();
+}
 
 void TfrmMain::ExportSummaryCsv() {
   ShowExportResult(ExportAdvGridCsv(AdvStringGrid2, GridSpans(*AdvStringGrid2)));
 }
 
-void TfrmMain::ExportPersonFactorCsv() { ShowExportResult(ExportStringGridCsv(sgResult2)); }
+void TfrmMain::ExportPersonFactorCsv() {
+  ShowExportResult(ExportStringGridCsv(sgResult2));
+}
 
-void TfrmMain::ExportPersonAnswerCsv() { ShowExportResult(ExportStringGridCsv(sgResult4)); }
+void TfrmMain::ExportPersonAnswerCsv() {
+  ShowExportResult(ExportStringGridCsv(sgResult4));
+}

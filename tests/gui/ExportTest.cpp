@@ -73,10 +73,11 @@ TEST_F(ExportTest, SummaryFileIsUtf8WithMergedCellsRepeated) {
   const QList<TCellRange> spans = {{0, 0, 1, 2}, {1, 0, 2, 1}};
   ASSERT_TRUE(SaveAdvGrid(Path("하위요인별"), spans));
   EXPECT_EQ(ReadAll(Path("하위요인별.csv")),
-            QByteArray("\xEF\xBB\xBF") + QStringLiteral("하위요인별,인원수,인원수,총점\r\n"
-                                                        "하위요인별,남,여,전체\r\n"
-                                                        "1. 자기존중,\"1,234\",\"\",\"say \"\"hi\"\"\"\r\n")
-                                             .toUtf8());
+            QByteArray("\xEF\xBB\xBF") +
+                QStringLiteral("하위요인별,인원수,인원수,총점\r\n"
+                               "하위요인별,남,여,전체\r\n"
+                               "1. 자기존중,\"1,234\",\"\",\"say \"\"hi\"\"\"\r\n")
+                    .toUtf8());
 }
 
 TEST_F(ExportTest, ChosenNamesGetTheCsvExtensionUnlessTheyHaveIt) {
@@ -262,9 +263,10 @@ TEST_F(ExportTest, AButtonsFileErrorIsShownAsAnErrorBoxWithoutAResultMessage) {
   QFile probe(folder);
   ASSERT_FALSE(probe.open(QIODevice::WriteOnly));
   Dialogs.ExpectSaveFile(kFilter, folder);
-  Dialogs.Expect(TMsgKind::Error,
-                 QStringLiteral("파일을 만들 수 없습니다: %1\r\n%2").arg(folder, probe.errorString()),
-                 TMsgButtons::Ok);
+  Dialogs.Expect(
+      TMsgKind::Error,
+      QStringLiteral("파일을 만들 수 없습니다: %1\r\n%2").arg(folder, probe.errorString()),
+      TMsgButtons::Ok);
   Click(Form->btnResult3);
   EXPECT_TRUE(Dialogs.AllShown());
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);

@@ -110,13 +110,11 @@ TEST_F(ImportTest, RespondentsSavedInOneFolderImportIdenticallyInAnother) {
   QList<QStringList> rows;
   for (const QString id : {"E010101", "H081025", "M040307"}) {
     const QString where = QStringLiteral("id = '%1'").arg(id);
-    rows.append(QStringList{id,
-                            SexLabel(Folder.Scalar("select sex from questionnaire where " + where)
-                                         .toInt()),
-                            GradeLabel(Folder.Scalar("select class from questionnaire where " +
-                                                     where)
-                                           .toInt())} +
-                StoredAnswers(Folder, id).split(QString(), Qt::SkipEmptyParts));
+    rows.append(
+        QStringList{
+            id, SexLabel(Folder.Scalar("select sex from questionnaire where " + where).toInt()),
+            GradeLabel(Folder.Scalar("select class from questionnaire where " + where).toInt())} +
+        StoredAnswers(Folder, id).split(QString(), Qt::SkipEmptyParts));
   }
   ASSERT_EQ(rows[2].size(), 73);
   // One file per respondent, each the page's file with that respondent first.
@@ -141,7 +139,8 @@ TEST_F(ImportTest, RespondentsSavedInOneFolderImportIdenticallyInAnother) {
   EXPECT_EQ(StoredRows(second), StoredRows(Folder));
   EXPECT_EQ(second.Scalar("select count(*) from questionnaire"), "210");
   QStringList listed;
-  for (int i = 0; i < secondForm.lbId->count(); ++i) listed.append(secondForm.lbId->item(i)->text());
+  for (int i = 0; i < secondForm.lbId->count(); ++i)
+    listed.append(secondForm.lbId->item(i)->text());
   EXPECT_EQ(listed, (QStringList{"E010101", "H081025", "M040307"}));
   EXPECT_EQ(secondForm.lbId->currentRow(), -1);
 }
@@ -151,14 +150,14 @@ TEST_F(ImportTest, EachFileIsAcceptedOrRefusedByItsSecondLine) {
   struct TCase {
     const char* Name;
     QByteArray Bytes;
-    const char* StoredId;            // nullptr: refused, nothing stored
-    const char* Answers = nullptr;   // the 70 stored answers, as a pattern
+    const char* StoredId;           // nullptr: refused, nothing stored
+    const char* Answers = nullptr;  // the 70 stored answers, as a pattern
     const char* Sex = nullptr;
     const char* Grade = nullptr;
   };
   const TCase cases[] = {
-      {"ansi.csv", RawAnswerBytes({Row("E010101", "여자", "중2", "1234")}), "E010101", "1234",
-       "2", "4"},
+      {"ansi.csv", RawAnswerBytes({Row("E010101", "여자", "중2", "1234")}), "E010101", "1234", "2",
+       "4"},
       {"bom.csv",
        bom + CommaTextLine(Header()).toUtf8() + "\r\n" +
            CommaTextLine(Row("H081025", "남자", "고3", "54321")).toUtf8() + "\r\n",
@@ -166,8 +165,8 @@ TEST_F(ImportTest, EachFileIsAcceptedOrRefusedByItsSecondLine) {
       {"two respondents.csv",
        RawAnswerBytes({Row("M030101", "남자", "중1", "5"), Row("M030102", "여자", "중1", "4")}),
        "M030101", "5", "1", "3"},
-      {"unanswered.csv", RawAnswerBytes({Row("E020202", "남자", "초6", "0301")}), "E020202",
-       "0301", "1", "2"},
+      {"unanswered.csv", RawAnswerBytes({Row("E020202", "남자", "초6", "0301")}), "E020202", "0301",
+       "1", "2"},
       {"lower case.csv", RawAnswerBytes({Row("e010199", "남자", "초5", "1")}), nullptr},
       {"six characters.csv", RawAnswerBytes({Row("E01019", "남자", "초5", "1")}), nullptr},
       {"answer 7.csv", RawAnswerBytes({Row("E010198", "남자", "초5", "1237")}), nullptr},
@@ -257,12 +256,15 @@ TEST_F(ImportTest, ASecondFileWithTheSameNewIdAsksInTheSameRun) {
 TEST_F(ImportTest, TheSummaryFileAmongThreeIsListedAsFailed) {
   // The summary page's file: two header rows and 13 columns, UTF-8 with a byte-order mark.
   QList<QStringList> summary = {
-      QStringList{"하위요인별"} + QStringList(3, QStringLiteral("인원수")) + QStringList(3, QStringLiteral("총점")) +
-          QStringList(3, QStringLiteral("평균")) + QStringList(3, QStringLiteral("표준편차")),
-      QStringList{"하위요인별"} + QStringList{"남", "여", "전체"} + QStringList{"남", "여", "전체"} +
-          QStringList{"남", "여", "전체"} + QStringList{"남", "여", "전체"}};
+      QStringList{"하위요인별"} + QStringList(3, QStringLiteral("인원수")) +
+          QStringList(3, QStringLiteral("총점")) + QStringList(3, QStringLiteral("평균")) +
+          QStringList(3, QStringLiteral("표준편차")),
+      QStringList{"하위요인별"} + QStringList{"남", "여", "전체"} +
+          QStringList{"남", "여", "전체"} + QStringList{"남", "여", "전체"} +
+          QStringList{"남", "여", "전체"}};
   for (int f = 1; f <= 10; ++f)
-    summary.append(QStringList{CategoryCaptions()[f - 1]} + QStringList(12, QStringLiteral("1,234")));
+    summary.append(QStringList{CategoryCaptions()[f - 1]} +
+                   QStringList(12, QStringLiteral("1,234")));
   const QStringList paths = {
       Write("one.csv", RawAnswerBytes({Row("E010101", "남자", "초5", "1")})),
       Write("하위요인별 결과.csv", AdvGridCsvBytes(CellTableOf(summary))),
@@ -280,10 +282,11 @@ TEST_F(ImportTest, CancellingTheDialogShowsNothingAndReloadsTheList) {
   ChooseFiles({file});
   Dialogs.Expect(TMsgKind::Warning, AllAdded(1), TMsgButtons::Ok);
   ClickImport();
-  Folder.Exec("insert into questionnaire (id, sex, class, no, question, answer1, answer2, "
-              "answer3, answer4, answer5, answer, category) select 'M050505', sex, class, no, "
-              "question, answer1, answer2, answer3, answer4, answer5, answer, category from "
-              "questionnaire where id = 'E010101'");
+  Folder.Exec(
+      "insert into questionnaire (id, sex, class, no, question, answer1, answer2, "
+      "answer3, answer4, answer5, answer, category) select 'M050505', sex, class, no, "
+      "question, answer1, answer2, answer3, answer4, answer5, answer, category from "
+      "questionnaire where id = 'E010101'");
   ASSERT_EQ(ListLines(), QStringList{"E010101"});
   ChooseFiles({});
   ClickImport();
@@ -303,13 +306,15 @@ TEST_F(ImportTest, AFileThatCannotBeOpenedStopsTheRunWithAnErrorBox) {
   QFile probe(missing);
   ASSERT_FALSE(probe.open(QIODevice::ReadOnly));
   ChooseFiles({good, missing, later});
-  Dialogs.Expect(TMsgKind::Error,
-                 QStringLiteral("파일을 열 수 없습니다: %1\r\n%2").arg(missing, probe.errorString()),
-                 TMsgButtons::Ok);
+  Dialogs.Expect(
+      TMsgKind::Error,
+      QStringLiteral("파일을 열 수 없습니다: %1\r\n%2").arg(missing, probe.errorString()),
+      TMsgButtons::Ok);
   // Stored behind the window's back: listed only if the list were reloaded.
-  Folder.Exec("insert into questionnaire (id, sex, class, no, question, answer1, answer2, "
-              "answer3, answer4, answer5, answer, category) values ('H070707', '1', '7', 1, "
-              "'q', 1, 2, 3, 4, 5, '3', 1)");
+  Folder.Exec(
+      "insert into questionnaire (id, sex, class, no, question, answer1, answer2, "
+      "answer3, answer4, answer5, answer, category) values ('H070707', '1', '7', 1, "
+      "'q', 1, 2, 3, 4, 5, '3', 1)");
   ClickImport();
   EXPECT_EQ(Rows("id = 'E010101'"), 70);  // saved before the failing file
   EXPECT_EQ(Rows("id = 'E010102'"), 0);   // never read
