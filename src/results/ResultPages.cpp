@@ -139,10 +139,6 @@ void TfrmMain::CreateTrendChartPage() {
     Series3->append(set);
   }
   Series3->setBarWidth(0.6);
-  Series3->setLabelsVisible(true);
-  Series3->setLabelsFormat(QStringLiteral("@value"));
-  // Mid-bar, so that the lines' value marks above their points stay readable.
-  Series3->setLabelsPosition(QAbstractBarSeries::LabelsCenter);
   chart->addSeries(Series3);
   const char* names[] = {"Series1", "Series2", "Series4"};
   const QString titles[] = {QStringLiteral("남자"), QStringLiteral("여자"), QStringLiteral("개인별")};
@@ -152,8 +148,6 @@ void TfrmMain::CreateTrendChartPage() {
     line->setObjectName(QLatin1String(names[i]));
     line->setName(titles[i]);
     line->setMarkerSize(9);
-    line->setPointLabelsFormat(QStringLiteral("@yPoint"));
-    line->setPointLabelsClipping(false);
     chart->addSeries(line);
     *lines[i] = line;
   }

@@ -75,8 +75,6 @@ void TfrmMain::SetupTrendChart() {
     lines[i]->clear();
     lines[i]->setColor(colours[i]);
     lines[i]->setLightMarker(SquareMarker(colours[i]));
-    lines[i]->setPointLabelsVisible(true);
-    lines[i]->setPointLabelsColor(colours[i].darker(200));
   }
 }
 

@@ -56,4 +56,18 @@ TEST_F(ChartViewTest, RightDragMovesTheAreaWithTheMouse) {
   EXPECT_LT(Y->min(), minY);
 }
 
+TEST_F(ChartViewTest, EveryShownPointHasAValueMark) {
+  QStringList texts;
+  for (const TChartView::TValueMark& mark : View->ValueMarks()) texts.append(mark.Text);
+  EXPECT_EQ(texts, QStringList({"0", "1", "2", "3", "4", "0", "1", "2", "3", "4", "0"}));
+  // Zoomed in, only the points left in the plot area keep their marks; hidden series have none.
+  View->chart()->zoomIn(QRectF(View->chart()->plotArea().topLeft(),
+                               View->chart()->plotArea().size() / 2));
+  const qsizetype zoomed = View->ValueMarks().size();
+  EXPECT_GT(zoomed, 0);
+  EXPECT_LT(zoomed, 11);
+  View->chart()->series().at(0)->hide();
+  EXPECT_TRUE(View->ValueMarks().isEmpty());
+}
+
 }  // namespace
