@@ -59,8 +59,8 @@ QList<TChartView::TValueMark> TChartView::ValueMarks() const {
   auto add = [&](const QPointF& AValue, QAbstractSeries* ASeries, double AShown) {
     const QPointF at = chart->mapToPosition(AValue, ASeries);
     if (plot.adjusted(-0.5, -0.5, 0.5, 0.5).contains(at))
-      marks.append({chart->mapToScene(at),
-                    locale().toString(AShown, 'f', QLocale::FloatingPointShortest)});
+      marks.append(
+          {chart->mapToScene(at), locale().toString(AShown, 'f', QLocale::FloatingPointShortest)});
   };
   for (QAbstractSeries* series : chart->series()) {
     if (!series->isVisible()) continue;

@@ -64,6 +64,6 @@ void PaintBodyStyleCell(QPainter* ACanvas, const QRect& ARect, const QString& AT
   ACanvas->setFont(AFont);
   ACanvas->setPen(ATextColor);
   const QRect r = MovedDown(ARect.adjusted(0, 0, -ARightMargin, 0), QFontMetrics(AFont));
-  ACanvas->drawText(r, int(AAlignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop |
-                           Qt::TextSingleLine, AText);
+  ACanvas->drawText(
+      r, int(AAlignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop | Qt::TextSingleLine, AText);
 }

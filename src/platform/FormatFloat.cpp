@@ -35,8 +35,7 @@ QString FormatFloat(const QString& AFormat, double AValue, const QLocale& ALocal
   const int decimals = dot < 0 ? 0 : int(AFormat.mid(dot + 1).count(u'0'));
   const bool grouping = integerPart.contains(u',');
 
-  const QString shortest =
-      QString::number(std::fabs(AValue), 'f', QLocale::FloatingPointShortest);
+  const QString shortest = QString::number(std::fabs(AValue), 'f', QLocale::FloatingPointShortest);
   const qsizetype point = shortest.indexOf(u'.');
   QString integer = point < 0 ? shortest : shortest.left(point);
   QString fraction = point < 0 ? QString() : shortest.mid(point + 1);

@@ -44,16 +44,24 @@ void TfrmMain::SetupPersonAnswerGrid() {
     model->ClearColumn(c);
     QString header;
     switch (c) {
-      case 0: header = QStringLiteral("개인별(자동 구분자)"); break;
-      case 1: header = QStringLiteral("성별"); break;
-      case 2: header = QStringLiteral("학년"); break;
-      default: header = QStringLiteral("문항") + QString::number(c - 2);
+      case 0:
+        header = QStringLiteral("개인별(자동 구분자)");
+        break;
+      case 1:
+        header = QStringLiteral("성별");
+        break;
+      case 2:
+        header = QStringLiteral("학년");
+        break;
+      default:
+        header = QStringLiteral("문항") + QString::number(c - 2);
     }
     model->SetCells(c, 0, header);
   }
   model->EndFill();
   grid->horizontalHeader()->setDefaultSectionSize(30);
-  for (int c = 0; c < kPersonAnswerCols; ++c) grid->SetColWidth(c, c == 0 ? 100 : c == 1 ? 70 : c == 2 ? 60 : 30);
+  for (int c = 0; c < kPersonAnswerCols; ++c)
+    grid->SetColWidth(c, c == 0 ? 100 : c == 1 ? 70 : c == 2 ? 60 : 30);
   grid->SetFixedRowHeight(82);
   grid->SetDefaultRowHeight(40);
 }
@@ -75,7 +83,9 @@ void TfrmMain::ShowPersonAnswerTable() {
   model->EndFill();
 }
 
-bool TfrmMain::sgResult4SelectCell(int, int ARow) { return ARow != 0; }
+bool TfrmMain::sgResult4SelectCell(int, int ARow) {
+  return ARow != 0;
+}
 
 void TfrmMain::DrawPersonAnswerCell(QPainter* ACanvas, int ACol, int ARow, const QRect& ARect) {
   const QString text = sgResult4->Model()->Cells(ACol, ARow);

@@ -25,8 +25,9 @@ QString PersonFactorSql() {
   }
   // The total of the sums that exist: a respondent without rows of some sub-factor still has
   // one, and only a respondent with none of them has no total.
-  items.append(QStringLiteral("SUM(case when category between 1 and %1 then answer end) as sum_total")
-                   .arg(kCategoryCount));
+  items.append(
+      QStringLiteral("SUM(case when category between 1 and %1 then answer end) as sum_total")
+          .arg(kCategoryCount));
   return QStringLiteral("select ") + items.join(QStringLiteral(", ")) +
          QStringLiteral(" from questionnaire group by id");
 }

@@ -10,8 +10,8 @@
 #include <QListWidget>
 #include <QSplitter>
 #include <QStackedBarSeries>
-#include <QValueAxis>
 #include <QVBoxLayout>
+#include <QValueAxis>
 
 #include "platform/ChartView.h"
 #include "platform/DrawCell.h"
@@ -116,7 +116,8 @@ void TfrmMain::CreateTrendChartPage() {
   lbIdResult3->setSelectionMode(QAbstractItemView::SingleSelection);
   left->addWidget(lbIdResult3, 1);
   for (QCheckBox* box : {chkSexMale, chkSexFemale, chkPersonal})
-    connect(box, &QCheckBox::clicked, this, [this, box] { Guarded([&] { chkSexMaleClick(box); }); });
+    connect(box, &QCheckBox::clicked, this,
+            [this, box] { Guarded([&] { chkSexMaleClick(box); }); });
   connect(lbIdResult3, &QListWidget::clicked, this,
           [this] { Guarded([this] { chkSexMaleClick(lbIdResult3); }); });
 
@@ -141,7 +142,8 @@ void TfrmMain::CreateTrendChartPage() {
   Series3->setBarWidth(0.6);
   chart->addSeries(Series3);
   const char* names[] = {"Series1", "Series2", "Series4"};
-  const QString titles[] = {QStringLiteral("남자"), QStringLiteral("여자"), QStringLiteral("개인별")};
+  const QString titles[] = {QStringLiteral("남자"), QStringLiteral("여자"),
+                            QStringLiteral("개인별")};
   QLineSeries** lines[] = {&Series1, &Series2, &Series4};
   for (int i = 0; i < 3; ++i) {
     auto* line = new QLineSeries(chart);
@@ -164,7 +166,8 @@ void TfrmMain::CreateTrendChartPage() {
   QFont axisFont = axisX->labelsFont();
   axisFont.setPixelSize(11);
   axisX->setLabelsFont(axisFont);
-  for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(axisX), static_cast<QAbstractAxis*>(axisY)})
+  for (QAbstractAxis* axis :
+       {static_cast<QAbstractAxis*>(axisX), static_cast<QAbstractAxis*>(axisY)})
     axis->setLabelsColor(QColor(0x2F, 0x2F, 0x2F));
   chart->addAxis(axisX, Qt::AlignBottom);
   chart->addAxis(axisY, Qt::AlignLeft);

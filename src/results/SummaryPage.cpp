@@ -17,14 +17,17 @@ struct TSpan {
 };
 constexpr TSpan kSpans[] = {{0, 0, 1, 2}, {1, 0, 3, 1}, {4, 0, 3, 1}, {7, 0, 3, 1}, {10, 0, 3, 1}};
 
-QColor Rgb(unsigned AValue) { return QColor::fromRgb(AValue); }
+QColor Rgb(unsigned AValue) {
+  return QColor::fromRgb(AValue);
+}
 
 // The three columns of a value for boys, girls and all carry the sex condition, or none.
 const char* const kSexCondition[] = {" and sex = '1'", " and sex = '2'", ""};
 const char* const kSexSuffix[] = {"m", "f", "t"};
 
 QString SumItem(int AK, int ASex) {
-  return QStringLiteral("IFNULL(SUM(case when category = '%1'%2 then answer end), 0) as sum_answer%3%1")
+  return QStringLiteral(
+             "IFNULL(SUM(case when category = '%1'%2 then answer end), 0) as sum_answer%3%1")
       .arg(QString::number(AK), QLatin1String(kSexCondition[ASex]),
            QLatin1String(kSexSuffix[ASex]));
 }
@@ -74,9 +77,19 @@ void TfrmMain::SetupSummaryGrid() {
   model->SetColCount(kSummaryCols);
   model->SetRowCount(kSummaryRows);
   model->ClearAll();
-  const QStringList headers = {QStringLiteral("하위요인별"), QStringLiteral("인원수"), {}, {},
-                               QStringLiteral("총점"), {}, {}, QStringLiteral("평균"), {}, {},
-                               QStringLiteral("표준편차"), {}, {}};
+  const QStringList headers = {QStringLiteral("하위요인별"),
+                               QStringLiteral("인원수"),
+                               {},
+                               {},
+                               QStringLiteral("총점"),
+                               {},
+                               {},
+                               QStringLiteral("평균"),
+                               {},
+                               {},
+                               QStringLiteral("표준편차"),
+                               {},
+                               {}};
   for (int c = 0; c < kSummaryCols; ++c) model->SetCells(c, 0, headers[c]);
   const QString sexes[] = {QStringLiteral("남"), QStringLiteral("여"), QStringLiteral("전체")};
   for (int c = 1; c < kSummaryCols; ++c) model->SetCells(c, 1, sexes[(c - 1) % 3]);

@@ -29,9 +29,11 @@ TEST_F(ResultPagesTest, UnsavedEditsWarnAndRebuildNothing) {
     c.Mark(*Form);
     EnterSheet(0, 1, 0, "", "", "123");
     Dialogs.Expect(TMsgKind::Confirmation, question, TMsgButtons::YesNoCancel, TMsgResult::Yes);
-    Dialogs.Expect(TMsgKind::Warning, QStringLiteral("반을 입력 해주시기 바랍니다."), TMsgButtons::Ok);
+    Dialogs.Expect(TMsgKind::Warning, QStringLiteral("반을 입력 해주시기 바랍니다."),
+                   TMsgButtons::Ok);
     Dialogs.Expect(TMsgKind::Warning,
-                   QStringLiteral("변경된 내용이 있습니다.\r\n저장하시기 바랍니다."), TMsgButtons::Ok);
+                   QStringLiteral("변경된 내용이 있습니다.\r\n저장하시기 바랍니다."),
+                   TMsgButtons::Ok);
     OpenPage(c.Page);
     EXPECT_TRUE(Dialogs.AllShown());
     EXPECT_TRUE(c.Marked(*Form)) << c.Page;

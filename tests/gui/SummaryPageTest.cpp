@@ -44,10 +44,10 @@ TEST_F(SummaryPageTest, EmptyDatabaseShowsTheLayoutWithZeros) {
     int Col, Row;
     unsigned Rgb;
   };
-  const TColour colours[] = {{0, 5, 0x4AB4FF}, {1, 0, 0xFFFF66}, {2, 0, 0xFFFFCC}, {2, 7, 0xFFFFCC},
-                             {3, 0, 0xFFFF99}, {4, 0, 0xCCFF99}, {5, 1, 0xCCFFCC}, {6, 9, 0xCCFF99},
-                             {7, 0, 0xFFCECE}, {8, 4, 0xFFCEFF}, {9, 2, 0xFFCECE}, {10, 0, 0xB4E6FF},
-                             {11, 11, 0xCDE6FF}, {12, 3, 0xB4E6FF}};
+  const TColour colours[] = {
+      {0, 5, 0x4AB4FF}, {1, 0, 0xFFFF66},  {2, 0, 0xFFFFCC},   {2, 7, 0xFFFFCC}, {3, 0, 0xFFFF99},
+      {4, 0, 0xCCFF99}, {5, 1, 0xCCFFCC},  {6, 9, 0xCCFF99},   {7, 0, 0xFFCECE}, {8, 4, 0xFFCEFF},
+      {9, 2, 0xFFCECE}, {10, 0, 0xB4E6FF}, {11, 11, 0xCDE6FF}, {12, 3, 0xB4E6FF}};
   for (const TColour& c : colours)
     EXPECT_EQ(Summary()->Colors(c.Col, c.Row), QColor::fromRgb(c.Rgb)) << c.Col << "," << c.Row;
 
@@ -76,15 +76,24 @@ TEST_F(SummaryPageTest, TwoBoysAndTwoGirlsOfTheWorkedExample) {
   StoreSheet("E010103", "2", "1", FirstSum(25));
   StoreSheet("E010104", "2", "1", FirstSum(35));
   OpenPage(1);
-  const QStringList first = {"2", "2", "4", "50", "60", "110", "3.57", "4.29", "3.93",
-                             "1.01", "1.01", "0.92"};
+  const QStringList first = {"2",    "2",    "4",    "50",   "60",   "110",
+                             "3.57", "4.29", "3.93", "1.01", "1.01", "0.92"};
   for (int c = 1; c < 13; ++c) EXPECT_EQ(Cell(c, 2), first[c - 1]) << c;
   // Everyone answered 3 elsewhere: no spread, and the counts are the same in every row.
   for (int r = 3; r < 12; ++r) {
     const int items = ItemsOf(r - 1);
-    const QStringList row = {"2",    "2",    "4",    QString::number(6 * items),
-                             QString::number(6 * items), QString::number(12 * items),
-                             "3.00", "3.00", "3.00", "0.00", "0.00", "0.00"};
+    const QStringList row = {"2",
+                             "2",
+                             "4",
+                             QString::number(6 * items),
+                             QString::number(6 * items),
+                             QString::number(12 * items),
+                             "3.00",
+                             "3.00",
+                             "3.00",
+                             "0.00",
+                             "0.00",
+                             "0.00"};
     for (int c = 1; c < 13; ++c) EXPECT_EQ(Cell(c, r), row[c - 1]) << c << "," << r;
   }
 }

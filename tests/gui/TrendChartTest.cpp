@@ -67,10 +67,12 @@ TEST_F(TrendChartTest, EveryActivationShowsTheBarsAndTheBoysLine) {
     OpenPage(5);
     OpenPage(3);
   }
-  EXPECT_EQ(Form->ChartResult3->chart()->title(), QStringLiteral("하위요인별 개인 평균 점수/경향성"));
+  EXPECT_EQ(Form->ChartResult3->chart()->title(),
+            QStringLiteral("하위요인별 개인 평균 점수/경향성"));
   // A value mark on every bar and on every point of the boys' line.
   QStringList marks;
-  for (const TChartView::TValueMark& mark : Form->ChartResult3->ValueMarks()) marks.append(mark.Text);
+  for (const TChartView::TValueMark& mark : Form->ChartResult3->ValueMarks())
+    marks.append(mark.Text);
   QStringList expected;
   for (int k = 0; k < 10; ++k) expected.append("3.67");
   for (int k = 0; k < 10; ++k) expected.append("3");

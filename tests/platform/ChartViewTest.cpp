@@ -61,8 +61,8 @@ TEST_F(ChartViewTest, EveryShownPointHasAValueMark) {
   for (const TChartView::TValueMark& mark : View->ValueMarks()) texts.append(mark.Text);
   EXPECT_EQ(texts, QStringList({"0", "1", "2", "3", "4", "0", "1", "2", "3", "4", "0"}));
   // Zoomed in, only the points left in the plot area keep their marks; hidden series have none.
-  View->chart()->zoomIn(QRectF(View->chart()->plotArea().topLeft(),
-                               View->chart()->plotArea().size() / 2));
+  View->chart()->zoomIn(
+      QRectF(View->chart()->plotArea().topLeft(), View->chart()->plotArea().size() / 2));
   const qsizetype zoomed = View->ValueMarks().size();
   EXPECT_GT(zoomed, 0);
   EXPECT_LT(zoomed, 11);

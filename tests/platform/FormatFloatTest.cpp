@@ -9,7 +9,7 @@ const QLocale kGerman(QLocale::German, QLocale::Germany);
 
 struct TCase {
   double Value;
-  const char* Whole;     // "#,##0" under Korean settings
+  const char* Whole;      // "#,##0" under Korean settings
   const char* TwoPlaces;  // "#,##0.00" under Korean settings
 };
 

@@ -21,11 +21,11 @@ TEST(SubFactorDeviation, WorkedExamplesOfASevenItemSubFactor) {
     const char* Shown;
   };
   const TCase cases[] = {
-      {{20, 30}, 7, "1.01"},            // boys: sqrt(50) / 7
-      {{25, 35}, 7, "1.01"},            // girls
-      {{20, 30, 25, 35}, 7, "0.92"},    // all four: sqrt(125 / 3) / 7
-      {{35, 35, 35}, 7, "0.00"},        // all alike
-      {{10, 30}, 6, "2.36"},            // sqrt(200) / 6 = 2.357
+      {{20, 30}, 7, "1.01"},          // boys: sqrt(50) / 7
+      {{25, 35}, 7, "1.01"},          // girls
+      {{20, 30, 25, 35}, 7, "0.92"},  // all four: sqrt(125 / 3) / 7
+      {{35, 35, 35}, 7, "0.00"},      // all alike
+      {{10, 30}, 6, "2.36"},          // sqrt(200) / 6 = 2.357
       {{1000, 3000}, 10, "141.42"},
   };
   for (const TCase& c : cases) EXPECT_EQ(Cell(c.Sums, c.Items), c.Shown) << c.Sums.size();
