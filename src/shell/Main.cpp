@@ -119,6 +119,8 @@ void TfrmMain::CreateControls() {
   }
   CreateResultPages();
   connect(BitBtn1, &QPushButton::clicked, this, [this] { Guarded([this] { BitBtn1Click(); }); });
+  connect(btnSaveChart, &QPushButton::clicked, this,
+          [this] { Guarded([this] { btnSaveChartClick(); }); });
   connect(BitBtn2, &QPushButton::clicked, this, [this] { Guarded([this] { BitBtn2Click(); }); });
   connect(btnResult3, &QPushButton::clicked, this,
           [this] { Guarded([this] { btnResult3Click(); }); });

@@ -111,6 +111,10 @@ class TfrmMain : public QMainWindow {
   // Shared by chkSexMale, chkSexFemale, chkPersonal and lbIdResult3.
   void chkSexMaleClick(QObject* ASender);
 
+  // exchange: chart image
+  void btnSaveChartClick();
+  void SaveChartBitmap();
+
   // exchange: data reset
   void btnEnvTableInitClick();
   // varo-backup-YYYYMMDD-HHMMSS.db3 beside the database, not yet taken.

@@ -1,0 +1,36 @@
+// The trend chart saved as a bitmap, exactly as it stands on the screen.
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+
+#include "exchange/FileExtension.h"
+#include "platform/ChartView.h"
+#include "platform/Hourglass.h"
+#include "platform/TextFile.h"
+#include "shell/Main.h"
+
+void TfrmMain::btnSaveChartClick() { SaveChartBitmap(); }
+
+void TfrmMain::SaveChartBitmap() {
+  THourglass hourglass;
+  QString name = FDialogs.SaveFileName(QStringLiteral("BMP-비트맵 파일 (*.bmp)|*.BMP"));
+  if (name.isEmpty()) return;
+  name = CompleteFileExtension(name, QStringLiteral(".bmp"));
+  if (QFileInfo::exists(name) &&
+      FDialogs.MessageBox(TMsgKind::Confirmation,
+                          QStringLiteral("파일이 존재 합니다.\r\n덮어 쓰시겠습니까?"),
+                          TMsgButtons::YesNo) == TMsgResult::No)
+    return;
+  // The chart's client area as drawn now (series, zoom, scroll, marks) on white, 24 bits.
+  QImage image(ChartResult3->viewport()->size(), QImage::Format_RGB888);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    ChartResult3->viewport()->render(&painter);
+  }
+  QFile file(name);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || !image.save(&file, "BMP"))
+    throw EFileError(QStringLiteral("그래프 그림 파일을 저장할 수 없습니다.\r\n%1\r\n%2")
+                         .arg(name, file.errorString()));
+}
