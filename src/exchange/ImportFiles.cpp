@@ -25,6 +25,7 @@ void TfrmMain::ImportFiles() {
         failed.append(path);
         continue;
       }
+      const int listed = lbId->count();
       switch (ImportFile(lines)) {
         case -1:
           failed.append(path);
@@ -32,7 +33,13 @@ void TfrmMain::ImportFiles() {
         case 1:
           break;  // the user kept the stored answers: skipped, not failed
         default:
-          if (!FQryVaro->SaveData()) failed.append(path);
+          try {
+            if (!FQryVaro->SaveData()) failed.append(path);
+          } catch (...) {
+            // The list holds only stored IDs: a new one whose save failed leaves it again.
+            while (lbId->count() > listed) delete lbId->takeItem(lbId->count() - 1);
+            throw;
+          }
       }
     }
   } catch (...) {
