@@ -74,6 +74,10 @@ TEST_F(TTableDumpTest, DumpPathInAMissingFolderRaisesFileError) {
   Exec(Db(), kCreate);
   EXPECT_THROW(FControl.SaveToCsv(Db(), "t", kSelect, Path("missing/t.txt")), EFileError);
   EXPECT_FALSE(QFile::exists(Path("missing")));
+  // A folder of that name cannot become the dump either.
+  ASSERT_TRUE(QDir(Path("")).mkdir("folder.txt"));
+  EXPECT_THROW(FControl.SaveToCsv(Db(), "t", kSelect, Path("folder.txt")), EFileError);
+  EXPECT_TRUE(QFileInfo(Path("folder.txt")).isDir());
 }
 
 TEST(TableDumpTypes, TheTypeListHasItsFiftyTwoNamesInOrder) {
