@@ -15,6 +15,7 @@
 
 #include "platform/ChartView.h"
 #include "platform/DrawCell.h"
+#include "platform/FrozenRows.h"
 #include "platform/GridView.h"
 #include "platform/Guarded.h"
 #include "shell/Main.h"
@@ -215,6 +216,8 @@ void TfrmMain::CreateResultPages() {
   AdvStringGrid2->Model()->OnGetAlignment = [this](int ACol, int ARow) {
     return AdvStringGrid2GetAlignment(ARow, ACol);
   };
+  // Both header rows stay in place while the sub-factor rows scroll.
+  new TFrozenRows(AdvStringGrid2, 2);
   PlaceUnderHeader(TabSheet2, AdvStringGrid2);
 
   sgResult2 = OwnerDrawnGrid(TabSheet3, "sgResult2",

@@ -1,6 +1,7 @@
 // The sub-factor summary: respondents, answer totals, averages and standard deviations of each
 // sub-factor for boys, girls and all.
 #include "platform/FormatFloat.h"
+#include "platform/FrozenRows.h"
 #include "platform/GridView.h"
 #include "results/SummaryStats.h"
 #include "shell/Main.h"
@@ -111,9 +112,15 @@ void TfrmMain::SetupSummaryGrid() {
   model->SetColors(10, 0, Rgb(0xB4E6FF));
   model->EndFill();
 
-  grid->clearSpans();
-  for (const TSpan& s : kSpans) grid->setSpan(s.Row, s.Col, s.RowSpan, s.ColSpan);
   grid->SetDefaultRowHeight(30);
+  // The merged header cells, on the grid and on the header rows kept in place above it.
+  auto* frozen = grid->findChild<TFrozenRows*>();
+  for (QTableView* view : {static_cast<QTableView*>(grid), static_cast<QTableView*>(frozen)}) {
+    if (!view) continue;
+    view->clearSpans();
+    for (const TSpan& s : kSpans) view->setSpan(s.Row, s.Col, s.RowSpan, s.ColSpan);
+  }
+  if (frozen) frozen->Sync();
 }
 
 Qt::Alignment TfrmMain::AdvStringGrid2GetAlignment(int ARow, int ACol) const {

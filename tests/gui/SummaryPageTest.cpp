@@ -70,6 +70,27 @@ TEST_F(SummaryPageTest, EmptyDatabaseShowsTheLayoutWithZeros) {
   EXPECT_EQ(Form->StatusPanel0->text(), QStringLiteral("* 평균점수는 5점 만점임."));
 }
 
+TEST_F(SummaryPageTest, HeaderRowsStayInPlaceWhileTheRowsScroll) {
+  Form->resize(800, 360);
+  QCoreApplication::processEvents();
+  OpenPage(1);
+  TGridView* grid = Form->AdvStringGrid2;
+  ASSERT_TRUE(grid->HasVerticalScrollBar());
+  grid->ScrollLines(3);
+  QCoreApplication::processEvents();
+  ASSERT_GT(grid->rowAt(0), 0);
+  // The top line of the viewport still shows row 0: "인원수" in its stronger yellow.
+  const QImage image = grid->grab().toImage();
+  const QPoint port = grid->viewport()->geometry().topLeft();
+  EXPECT_EQ(image.pixelColor(port + QPoint(grid->columnViewportPosition(1) + 3, 3)),
+            QColor::fromRgb(0xFFFF66));
+  const auto* frozen = grid->findChild<QTableView*>("AdvStringGrid2FrozenRows");
+  ASSERT_NE(frozen, nullptr);
+  EXPECT_EQ(frozen->height(), 60);
+  EXPECT_EQ(frozen->indexAt(QPoint(frozen->columnViewportPosition(1) + 5, 45)).row(), 1);
+  EXPECT_EQ(frozen->columnSpan(0, 1), 3);
+}
+
 TEST_F(SummaryPageTest, TwoBoysAndTwoGirlsOfTheWorkedExample) {
   StoreSheet("E010101", "1", "1", FirstSum(20));
   StoreSheet("E010102", "1", "1", FirstSum(30));

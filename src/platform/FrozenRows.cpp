@@ -1,0 +1,62 @@
+#include "platform/FrozenRows.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QScrollBar>
+
+TFrozenRows::TFrozenRows(QTableView* AView, int ARows)
+    : QTableView(AView), FView(AView), FRows(ARows) {
+  setObjectName(AView->objectName() + QStringLiteral("FrozenRows"));
+  setModel(AView->model());
+  setItemDelegate(AView->itemDelegate());
+  setFocusPolicy(Qt::NoFocus);
+  setSelectionMode(QAbstractItemView::NoSelection);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  horizontalHeader()->hide();
+  verticalHeader()->hide();
+  horizontalHeader()->setMinimumSectionSize(0);
+  verticalHeader()->setMinimumSectionSize(1);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setFrameShape(QFrame::NoFrame);
+  setWordWrap(AView->wordWrap());
+  connect(AView->horizontalHeader(), &QHeaderView::sectionResized, this,
+          [this](int ACol, int, int AWidth) { setColumnWidth(ACol, AWidth); });
+  connect(AView->verticalHeader(), &QHeaderView::sectionResized, this,
+          [this](int ARow, int, int AHeight) {
+            if (ARow < FRows) setRowHeight(ARow, AHeight);
+            UpdateGeometry();
+          });
+  connect(AView->horizontalScrollBar(), &QScrollBar::valueChanged, horizontalScrollBar(),
+          &QScrollBar::setValue);
+  connect(model(), &QAbstractItemModel::modelReset, this, &TFrozenRows::Sync);
+  AView->viewport()->installEventFilter(this);
+  Sync();
+}
+
+void TFrozenRows::Sync() {
+  setShowGrid(FView->showGrid());
+  const int cols = model()->columnCount(), rows = model()->rowCount();
+  for (int c = 0; c < cols; ++c) {
+    setColumnHidden(c, FView->isColumnHidden(c));
+    setColumnWidth(c, FView->columnWidth(c));
+  }
+  for (int r = 0; r < rows; ++r) {
+    setRowHidden(r, r >= FRows);
+    if (r < FRows) setRowHeight(r, FView->rowHeight(r));
+  }
+  UpdateGeometry();
+}
+
+void TFrozenRows::UpdateGeometry() {
+  int height = 0;
+  for (int r = 0; r < std::min(FRows, model()->rowCount()); ++r) height += FView->rowHeight(r);
+  const QRect port = FView->viewport()->geometry();
+  setGeometry(port.x(), port.y(), port.width(), height);
+  setVisible(height > 0);
+}
+
+bool TFrozenRows::eventFilter(QObject* AWatched, QEvent* AEvent) {
+  if (AWatched == FView->viewport() && AEvent->type() == QEvent::Resize) UpdateGeometry();
+  return QTableView::eventFilter(AWatched, AEvent);
+}
