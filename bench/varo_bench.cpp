@@ -1,0 +1,155 @@
+// School-scale benchmark: program folders with 100, 1,000 and 10,000 pupils; every result page
+// opened through the real window (offscreen) against the plain statements in the sqlite3 shell;
+// a sheet saved and loaded; 1,000 answer files imported; the raw answer file exported; the
+// process's peak memory. Usage: varo_bench [PUPILS...]   (default 100 1000 10000)
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "BenchSupport.h"
+#include "ReferenceSql.h"
+#include "exchange/CsvExport.h"
+#include "platform/Application.h"
+#include "platform/GridView.h"
+#include "platform/PageControl.h"
+#include "shell/Main.h"
+#include "store/uQuestionnaireStr.h"
+
+namespace {
+
+struct TPage {
+  int Index;
+  const char* Name;
+  std::function<void(TfrmMain&)> Setup, Fit, Show;
+  std::function<QString(const TfrmMain&)> ShellSql;
+};
+
+QString Statements(std::initializer_list<QString> AStatements) {
+  QString sql;
+  for (const QString& s : AStatements) sql += s + QStringLiteral(";\n");
+  return sql;
+}
+
+const QChar kDq(u'"');
+
+std::vector<TPage> Pages() {
+  using namespace ReferenceSql;
+  return {
+      {1, "summary", [](TfrmMain& f) { f.SetupSummaryGrid(); },
+       [](TfrmMain& f) { f.FitAdvGridColumns(f.AdvStringGrid2); },
+       [](TfrmMain& f) { f.ShowSummary(); },
+       [](const TfrmMain&) {
+         return Statements({Summary(kDq), PerRespondent(kDq, SexCondition(kDq, 1)),
+                            PerRespondent(kDq, SexCondition(kDq, 2)), PerRespondent(kDq, {})});
+       }},
+      {2, "person table", [](TfrmMain& f) { f.SetupPersonFactorGrid(); },
+       [](TfrmMain& f) { f.FitResultGridColumns(f.sgResult2); },
+       [](TfrmMain& f) { f.ShowPersonFactorTable(); },
+       [](const TfrmMain&) { return Statements({PersonFactor(kDq)}); }},
+      {3, "chart", [](TfrmMain& f) { f.SetupTrendChart(); }, [](TfrmMain&) {},
+       [](TfrmMain& f) { f.ShowTrendChart(); },
+       [](const TfrmMain&) {
+         // Bars and the boys' line, as the page opens.
+         return Statements({Averages(kDq, {}), Averages(kDq, SexCondition(kDq, 1))});
+       }},
+      {4, "raw answers", [](TfrmMain& f) { f.SetupPersonAnswerGrid(); },
+       [](TfrmMain& f) { f.FitResultGridColumns(f.sgResult4); },
+       [](TfrmMain& f) { f.ShowPersonAnswerTable(); },
+       [](const TfrmMain&) { return Statements({PersonAnswer()}); }},
+  };
+}
+
+QByteArray RawAnswerFile(const QString& AId, int ASeed) {
+  QStringList header{QStringLiteral("개인별(자동 구분자)"), QStringLiteral("성별"),
+                     QStringLiteral("학년")};
+  QStringList row{AId, QStringLiteral("여자"), QStringLiteral("중2")};
+  for (int k = 1; k <= kItemCount; ++k) {
+    header.append(QStringLiteral("문항%1").arg(k));
+    row.append(QString::number((k * 7 + ASeed) % 5 + 1));
+  }
+  return CommaTextCsvBytes(CellTableOf(QList<QStringList>{header, row}));
+}
+
+void RunSize(int APupils) {
+  std::printf("\n== %d pupils (%d answer rows)\n", APupils, APupils * kItemCount);
+  TBenchFolder folder;
+  const double fillMs = TimeMs([&] { FillPupils(folder.Path(), APupils); });
+  std::printf("made through the store in %.0f ms\n", fillMs);
+
+  TBenchDialogs dialogs;
+  TfrmMain form(dialogs, folder.Path());
+  form.show();
+  QCoreApplication::processEvents();
+
+  std::printf("%-13s %9s %9s %11s %11s %11s %7s\n", "page", "set-up", "fitting", "query+fill",
+              "activation", "sqlite3", "ratio");
+  for (const TPage& page : Pages()) {
+    TQryVaro& store = *form.QryVaro();
+    store.DataLists().Clear();
+    const double setup = TimeMs([&] { page.Setup(form); });
+    const double fit = TimeMs([&] { page.Fit(form); });
+    const double show = TimeMs([&] { page.Show(form); });
+    // The whole activation as the user meets it: the page change itself.
+    form.PageControl1->SelectPage(0);
+    const double activation = TimeMs([&] { form.PageControl1->SelectPage(page.Index); }, 1);
+    QCoreApplication::processEvents();
+    const double shell = TimeSqliteShellMs(folder.DbPath(), page.ShellSql(form));
+    std::printf("%-13s %9.1f %9.1f %11.1f %11.1f %11.1f %7.2f\n", page.Name, setup, fit, show,
+                activation, shell, activation / shell);
+  }
+  const double peakAfterPages = PeakMemoryMb();
+
+  // One sheet: save a new respondent, load it back.
+  TQryVaro& store = *form.QryVaro();
+  const double saveMs = TimeMs([&] {
+    BuildBlankSheet(store.DataLists());
+    store.DataLists().SetItemName(QStringLiteral("H089999"));
+    for (int i = 0; i < store.Count(); ++i) {
+      store.DataList(i)->SetName(QStringLiteral("H089999"));
+      store.DataList(i)->AddField(0, QStringLiteral("H089999"));
+    }
+    store.SaveData();
+  });
+  const double loadMs = TimeMs([&] { store.LoadData(QStringLiteral("H089999")); }, 3);
+
+  // 1,000 answer files from another computer, new pupils all.
+  QTemporaryDir files;
+  dialogs.OpenFiles.clear();
+  for (int i = 0; i < 1000; ++i) {
+    const QString path = files.filePath(QStringLiteral("%1.csv").arg(i));
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(RawAnswerFile(QStringLiteral("M04%1").arg(9000 + i, 4, 10, QChar(u'0')), i));
+    dialogs.OpenFiles.append(path);
+  }
+  form.PageControl1->SelectPage(0);
+  const double importMs = TimeMs([&] { form.btnImportClick(); });
+
+  // The raw answer file of everybody.
+  form.PageControl1->SelectPage(4);
+  dialogs.SaveFile = files.filePath(QStringLiteral("raw.csv"));
+  const double exportMs = TimeMs([&] { form.ExportStringGridCsv(form.sgResult4); });
+
+  std::printf("save one sheet %.1f ms, load one sheet %.1f ms\n", saveMs, loadMs);
+  std::printf("import 1,000 answer files %.0f ms (%.2f ms a file)\n", importMs, importMs / 1000);
+  std::printf("export the raw answer file %.0f ms (%lld bytes)\n", exportMs,
+              static_cast<long long>(QFileInfo(dialogs.SaveFile).size()));
+  std::printf("peak memory after the pages %.0f MB, at the end %.0f MB\n", peakAfterPages,
+              PeakMemoryMb());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  TVaroApplication app(argc, argv);
+  QList<int> sizes;
+  for (int i = 1; i < argc; ++i) sizes.append(QString::fromLocal8Bit(argv[i]).toInt());
+  if (sizes.isEmpty()) sizes = {100, 1000, 10000};
+  std::printf("VARO benchmark: times in ms; ratio = activation / sqlite3 shell running the plain "
+              "statements of the same page on the same file\n");
+  for (int pupils : sizes) RunSize(pupils);
+  return 0;
+}
