@@ -1,4 +1,6 @@
 // Bringing a result page to the front rebuilds it, unless the entry page has unsaved edits.
+#include <QAbstractItemModelTester>
+
 #include "ResultPagesFixture.h"
 
 namespace {
@@ -54,6 +56,20 @@ TEST_F(ResultPagesTest, ADatabaseErrorShowsAnErrorBoxAndSkipsTheRestOfThePage) {
   EXPECT_EQ(Form->sgResult2->Model()->Cells(11, 0), QStringLiteral("총점"));
   EXPECT_EQ(Form->sgResult2->Model()->Cells(0, 1), QString());
   EXPECT_EQ(Form->StatusPanel0->text(), QStringLiteral("* 평균점수는 5점 만점임."));
+}
+
+TEST_F(ResultPagesTest, TheResultModelsKeepQtsModelRules) {
+  // A broken rule ends the test program at once.
+  using TMode = QAbstractItemModelTester::FailureReportingMode;
+  QAbstractItemModelTester summary(Form->AdvStringGrid2->Model(), TMode::Fatal);
+  QAbstractItemModelTester factors(Form->sgResult2->Model(), TMode::Fatal);
+  QAbstractItemModelTester answers(Form->sgResult4->Model(), TMode::Fatal);
+  for (int round = 0; round < 2; ++round) {
+    StoreSheet(QStringLiteral("E01010%1").arg(round + 1), "1", "1", AllAnswers(round + 2));
+    for (int page : {1, 2, 4, 0}) OpenPage(page);
+  }
+  EXPECT_EQ(Form->sgResult4->Model()->rowCount(), 2);
+  EXPECT_EQ(Form->AdvStringGrid2->Model()->Cells(3, 2), "2");
 }
 
 TEST_F(ResultPagesTest, ResizingFitsTheGridOfTheActivePage) {
