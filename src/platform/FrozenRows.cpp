@@ -5,7 +5,7 @@
 #include <QScrollBar>
 
 TFrozenRows::TFrozenRows(QTableView* AView, int ARows)
-    : QTableView(AView), FView(AView), FRows(ARows) {
+    : QTableView(AView), FView(AView), FViewport(AView->viewport()), FRows(ARows) {
   setObjectName(AView->objectName() + QStringLiteral("FrozenRows"));
   setModel(AView->model());
   setItemDelegate(AView->itemDelegate());
@@ -30,7 +30,7 @@ TFrozenRows::TFrozenRows(QTableView* AView, int ARows)
   connect(AView->horizontalScrollBar(), &QScrollBar::valueChanged, horizontalScrollBar(),
           &QScrollBar::setValue);
   connect(model(), &QAbstractItemModel::modelReset, this, &TFrozenRows::Sync);
-  AView->viewport()->installEventFilter(this);
+  FViewport->installEventFilter(this);
   Sync();
 }
 
@@ -57,6 +57,7 @@ void TFrozenRows::UpdateGeometry() {
 }
 
 bool TFrozenRows::eventFilter(QObject* AWatched, QEvent* AEvent) {
-  if (AWatched == FView->viewport() && AEvent->type() == QEvent::Resize) UpdateGeometry();
-  return QTableView::eventFilter(AWatched, AEvent);
+  if (AWatched != FViewport) return QTableView::eventFilter(AWatched, AEvent);
+  if (AEvent->type() == QEvent::Resize) UpdateGeometry();
+  return false;
 }

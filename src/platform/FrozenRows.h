@@ -21,5 +21,7 @@ class TFrozenRows : public QTableView {
   void UpdateGeometry();
 
   QTableView* FView;
+  // Kept apart from FView: the filter still sees the viewport while FView is being destroyed.
+  QWidget* FViewport;
   int FRows;
 };
