@@ -6,21 +6,13 @@
 #include "entry/RespondentId.h"
 #include "platform/DrawCell.h"
 #include "platform/GridView.h"
+#include "results/ResultScan.h"
 #include "shell/Main.h"
 #include "store/uQuestionnaireStr.h"
 
 namespace {
 
 constexpr int kPersonAnswerCols = 3 + kItemCount;
-
-// Columns by position: id, sex, class, then the answers of items 1 to 70.
-QString PersonAnswerSql() {
-  QStringList items = {QStringLiteral("id"), QStringLiteral("sex"), QStringLiteral("class")};
-  for (int k = 1; k <= kItemCount; ++k)
-    items.append(QStringLiteral("max(case when no = %1 then answer end) as q%1").arg(k));
-  return QStringLiteral("select ") + items.join(QStringLiteral(", ")) +
-         QStringLiteral(" from questionnaire group by id");
-}
 
 // The label of a stored code; a code that is not a whole number has none.
 QString LabelOf(const QString& ACode, QString (*ALabel)(int)) {
@@ -67,18 +59,21 @@ void TfrmMain::SetupPersonAnswerGrid() {
 }
 
 void TfrmMain::ShowPersonAnswerTable() {
-  if (!FQryVaro->CustomData(PersonAnswerSql())) return;
+  std::vector<TPersonAnswerRow> rows;
+  // No respondent: the grid keeps its rows, all blank.
+  if (!ScanPersonAnswers(*FQryVaro, rows) || rows.empty()) return;
   TStringGridModel* model = sgResult4->Model();
-  const int n = FQryVaro->GetCount();
+  const int n = static_cast<int>(rows.size());
   model->BeginFill();
   model->SetRowCount(n + 1);
   for (int i = 0; i < n; ++i) {
-    const TMultiDataContainerItem* record = FQryVaro->DataList(i);
+    const TPersonAnswerRow& record = rows[static_cast<size_t>(i)];
     const int row = i + 1;
-    model->SetCells(0, row, record->GetField(0)->Value);
-    model->SetCells(1, row, LabelOf(record->GetField(1)->Value, SexLabel));
-    model->SetCells(2, row, LabelOf(record->GetField(2)->Value, GradeLabel));
-    for (int c = 3; c < kPersonAnswerCols; ++c) model->SetCells(c, row, record->GetField(c)->Value);
+    model->SetCells(0, row, record.Id);
+    model->SetCells(1, row, LabelOf(record.Sex, SexLabel));
+    model->SetCells(2, row, LabelOf(record.Class, GradeLabel));
+    for (int c = 3; c < kPersonAnswerCols; ++c)
+      model->SetCells(c, row, record.Answers[static_cast<size_t>(c - 3)]);
   }
   model->EndFill();
 }

@@ -4,33 +4,13 @@
 #include "platform/DrawCell.h"
 #include "platform/FormatFloat.h"
 #include "platform/GridView.h"
+#include "results/ResultScan.h"
 #include "shell/Main.h"
 #include "store/uQuestionnaireStr.h"
 
 namespace {
 
 constexpr int kPersonFactorCols = 12;
-
-QString SumOf(int AK) {
-  return QStringLiteral("SUM(case when category = '%1' then answer end)").arg(AK);
-}
-
-// Columns by position: id, the ten sums, the total.
-QString PersonFactorSql() {
-  QStringList items = {QStringLiteral("id")};
-  QStringList total;
-  for (int k = 1; k <= kCategoryCount; ++k) {
-    items.append(SumOf(k) + QStringLiteral(" as sum_answer") + QString::number(k));
-    total.append(SumOf(k));
-  }
-  // The total of the sums that exist: a respondent without rows of some sub-factor still has
-  // one, and only a respondent with none of them has no total.
-  items.append(
-      QStringLiteral("SUM(case when category between 1 and %1 then answer end) as sum_total")
-          .arg(kCategoryCount));
-  return QStringLiteral("select ") + items.join(QStringLiteral(", ")) +
-         QStringLiteral(" from questionnaire group by id");
-}
 
 }  // namespace
 
@@ -52,17 +32,20 @@ void TfrmMain::SetupPersonFactorGrid() {
 }
 
 void TfrmMain::ShowPersonFactorTable() {
-  if (!FQryVaro->CustomData(PersonFactorSql())) return;
+  std::vector<TPersonFactorRow> rows;
+  // No respondent: the grid keeps its rows, all blank.
+  if (!ScanPersonFactor(*FQryVaro, rows) || rows.empty()) return;
   TStringGridModel* model = sgResult2->Model();
   const QLocale numbers = locale();
-  const int n = FQryVaro->GetCount();
+  const int n = static_cast<int>(rows.size());
   model->BeginFill();
   model->SetRowCount(n + 1);
   for (int i = 0; i < n; ++i) {
-    const TMultiDataContainerItem* record = FQryVaro->DataList(i);
-    for (int c = 0; c <= 10; ++c) model->SetCells(c, i + 1, record->GetField(c)->Value);
+    const TPersonFactorRow& row = rows[static_cast<size_t>(i)];
+    model->SetCells(0, i + 1, row.Id);
+    for (int k = 1; k <= kCategoryCount; ++k) model->SetCells(k, i + 1, row.Sums[k]);
     double total = 0;
-    if (TryStrToFloat(record->GetField(11)->Value, total))
+    if (TryStrToFloat(row.Total, total))
       model->SetCells(11, i + 1, FormatFloat("#,##0", total, numbers));
   }
   model->EndFill();

@@ -3,7 +3,7 @@
 #include "platform/FormatFloat.h"
 #include "platform/FrozenRows.h"
 #include "platform/GridView.h"
-#include "results/SummaryStats.h"
+#include "results/ResultScan.h"
 #include "shell/Main.h"
 #include "store/uQuestionnaireStr.h"
 
@@ -20,51 +20,6 @@ constexpr TSpan kSpans[] = {{0, 0, 1, 2}, {1, 0, 3, 1}, {4, 0, 3, 1}, {7, 0, 3, 
 
 QColor Rgb(unsigned AValue) {
   return QColor::fromRgb(AValue);
-}
-
-// The three columns of a value for boys, girls and all carry the sex condition, or none.
-const char* const kSexCondition[] = {" and sex = '1'", " and sex = '2'", ""};
-const char* const kSexSuffix[] = {"m", "f", "t"};
-
-QString SumItem(int AK, int ASex) {
-  return QStringLiteral(
-             "IFNULL(SUM(case when category = '%1'%2 then answer end), 0) as sum_answer%3%1")
-      .arg(QString::number(AK), QLatin1String(kSexCondition[ASex]),
-           QLatin1String(kSexSuffix[ASex]));
-}
-
-QString AverageItem(int AK, int ASex) {
-  return QStringLiteral(
-             "IFNULL(Round( AVG(case when category = '%1'%2 then answer end), 2), 0) as "
-             "avg_answer%3%1")
-      .arg(QString::number(AK), QLatin1String(kSexCondition[ASex]),
-           QLatin1String(kSexSuffix[ASex]));
-}
-
-// One row: the counts, then per sub-factor the sums, then per sub-factor the averages.
-QString SummarySql() {
-  QStringList items = {QStringLiteral("COUNT(DISTINCT case when sex='1' then id end) as countm"),
-                       QStringLiteral("COUNT(DISTINCT case when sex='2' then id end) as countf"),
-                       QStringLiteral("COUNT(DISTINCT id) as countt")};
-  for (int k = 1; k <= kCategoryCount; ++k)
-    for (int sex = 0; sex < 3; ++sex) items.append(SumItem(k, sex));
-  for (int k = 1; k <= kCategoryCount; ++k)
-    for (int sex = 0; sex < 3; ++sex) items.append(AverageItem(k, sex));
-  return QStringLiteral("select ") + items.join(QStringLiteral(", ")) +
-         QStringLiteral(" from questionnaire");
-}
-
-// One row per respondent of the group: the item counts and the sums of every sub-factor.
-QString PerRespondentSql(const QString& ACondition) {
-  QStringList items;
-  for (int k = 1; k <= kCategoryCount; ++k)
-    items.append(
-        QStringLiteral("count (case when category = '%1' then category end) as category_cnt%1")
-            .arg(k));
-  for (int k = 1; k <= kCategoryCount; ++k)
-    for (int sex = 0; sex < 3; ++sex) items.append(SumItem(k, sex));
-  return QStringLiteral("select id, ") + items.join(QStringLiteral(", ")) +
-         QStringLiteral(" from questionnaire ") + ACondition + QStringLiteral(" group by id");
 }
 
 }  // namespace
@@ -129,51 +84,21 @@ Qt::Alignment TfrmMain::AdvStringGrid2GetAlignment(int ARow, int ACol) const {
 }
 
 void TfrmMain::ShowSummary() {
+  TSummaryFigures figures;
+  if (!ScanSummary(*FQryVaro, figures)) return;
   TStringGridModel* model = AdvStringGrid2->Model();
   const QLocale numbers = locale();
-  if (FQryVaro->CustomData(SummarySql())) {
-    const TMultiDataContainerItem* record = FQryVaro->DataList(0);
-    const char* const counts[] = {"countm", "countf", "countt"};
-    const char* const sums[] = {"sum_answerm", "sum_answerf", "sum_answert"};
-    const char* const averages[] = {"avg_answerm", "avg_answerf", "avg_answert"};
-    auto value = [record](const char* APrefix, int AK) {
-      return record->FieldByFloat(QLatin1String(APrefix) + QString::number(AK), 0);
-    };
-    model->BeginFill();
-    for (int k = 1; k <= kCategoryCount; ++k) {
-      for (int i = 0; i < 3; ++i) {
-        const double count = record->FieldByFloat(QLatin1String(counts[i]), 0);
-        model->SetCells(1 + i, k + 1, FormatFloat("#,##0", count, numbers));
-        model->SetCells(4 + i, k + 1, FormatFloat("#,##0", value(sums[i], k), numbers));
-        model->SetCells(7 + i, k + 1, FormatFloat("#,##0.00", value(averages[i], k), numbers));
-      }
-    }
-    model->EndFill();
-  }
-
-  // Standard deviations, group by group; each run replaces the store's rows of the one before.
-  struct TGroup {
-    const char* Condition;
-    const char* SumPrefix;
-    int Col;
-  };
-  const TGroup groups[] = {{"where sex = '1'", "sum_answerm", 10},
-                           {"where sex = '2'", "sum_answerf", 11},
-                           {"", "sum_answert", 12}};
-  for (const TGroup& g : groups) {
-    if (!FQryVaro->CustomData(PerRespondentSql(QLatin1String(g.Condition)))) continue;
-    const int n = FQryVaro->GetCount();
-    for (int k = 1; k <= kCategoryCount; ++k) {
-      const QString sumName = QLatin1String(g.SumPrefix) + QString::number(k);
-      std::vector<float> sums;
-      sums.reserve(static_cast<size_t>(n));
-      for (int i = 0; i < n; ++i)
-        sums.push_back(static_cast<float>(FQryVaro->DataList(i)->FieldByFloat(sumName, 0)));
-      // Every sheet has the same items, so the last respondent's count stands for all.
-      const double items = FQryVaro->DataList(n - 1)->FieldByFloat(
-          QStringLiteral("category_cnt") + QString::number(k), 0);
-      if (const std::optional<double> s = SubFactorDeviation(sums, items))
-        model->SetCells(g.Col, k + 1, FormatFloat("#,##0.00", *s, numbers));
+  model->BeginFill();
+  for (int k = 1; k <= kCategoryCount; ++k) {
+    for (int g = 0; g < 3; ++g) {
+      model->SetCells(1 + g, k + 1,
+                      FormatFloat("#,##0", static_cast<double>(figures.Counts[g]), numbers));
+      model->SetCells(4 + g, k + 1, FormatFloat("#,##0", figures.Sums[g][k], numbers));
+      model->SetCells(7 + g, k + 1, FormatFloat("#,##0.00", figures.Averages[g][k], numbers));
+      // A group of one respondent, or no items, keeps its "0.00".
+      if (const std::optional<double>& s = figures.Deviations[g][k])
+        model->SetCells(10 + g, k + 1, FormatFloat("#,##0.00", *s, numbers));
     }
   }
+  model->EndFill();
 }

@@ -10,22 +10,11 @@
 #include <QValueAxis>
 
 #include "platform/ChartView.h"
+#include "results/ResultScan.h"
 #include "shell/Main.h"
 #include "store/uQuestionnaireStr.h"
 
 namespace {
-
-QString AveragesSql(const QString& ACondition) {
-  QStringList items;
-  for (int k = 1; k <= kCategoryCount; ++k)
-    items.append(QStringLiteral("Round( AVG(case when category = '%1' then answer end), 2) as "
-                                "avg_category%1")
-                     .arg(k));
-  QString sql = QStringLiteral("select ") + items.join(QStringLiteral(", ")) +
-                QStringLiteral(" from questionnaire");
-  if (!ACondition.isEmpty()) sql += QLatin1Char(' ') + ACondition;
-  return sql;
-}
 
 // A square point marker in the line's colour.
 QImage SquareMarker(const QColor& AColor) {
@@ -81,37 +70,31 @@ void TfrmMain::SetupTrendChart() {
 void TfrmMain::ShowTrendChart() {
   for (QAbstractSeries* s : ChartResult3->chart()->series()) s->setVisible(false);
   Series3->setVisible(true);
-  if (!FQryVaro->CustomData(AveragesSql(QString()))) return;
-  PlotAverages(Series3);
-  if (chkSexMale->isChecked()) {
-    FQryVaro->CustomData(AveragesSql(QStringLiteral("where sex = '1'")));
-    PlotAverages(Series1);
-  }
-  if (chkSexFemale->isChecked()) {
-    FQryVaro->CustomData(AveragesSql(QStringLiteral("where sex = '2'")));
-    PlotAverages(Series2);
-  }
+  // One reading of the table gives the bars and both lines.
+  TChartAverages averages;
+  if (!ScanChartAverages(*FQryVaro, averages)) return;
+  PlotAverages(Series3, averages.All);
+  if (chkSexMale->isChecked()) PlotAverages(Series1, averages.Male);
+  if (chkSexFemale->isChecked()) PlotAverages(Series2, averages.Female);
   const QListWidgetItem* chosen = lbIdResult3->currentItem();
-  if (chkPersonal->isChecked() && chosen && chosen->isSelected()) {
-    FQryVaro->CustomData(AveragesSql(QStringLiteral("where id = ?")), {chosen->text()});
-    PlotAverages(Series4);
-  }
+  TAverages personal;
+  if (chkPersonal->isChecked() && chosen && chosen->isSelected() &&
+      ScanRespondentAverages(*FQryVaro, chosen->text(), personal))
+    PlotAverages(Series4, personal);
 }
 
-void TfrmMain::PlotAverages(QAbstractSeries* ASeries) {
+void TfrmMain::PlotAverages(QAbstractSeries* ASeries, const TAverages& AAverages) {
   auto* bars = qobject_cast<QStackedBarSeries*>(ASeries);
   auto* line = qobject_cast<QLineSeries*>(ASeries);
   if (line) line->clear();
   ASeries->setVisible(true);
-  for (int i = 0; i < FQryVaro->GetCount(); ++i) {
-    const TMultiDataContainerItem* record = FQryVaro->DataList(i);
-    for (int k = 1; k <= kCategoryCount; ++k) {
-      const double y = record->FieldByFloat(QStringLiteral("avg_category") + QString::number(k), 0);
-      // The bar of sub-factor k is the k-th set's only non-zero value, so it has its own colour;
-      // a line's point sits on the bar's category position (k - 1).
-      if (bars) bars->barSets().at(k - 1)->replace(k - 1, y);
-      if (line) line->append(k - 1, y);
-    }
+  for (int k = 1; k <= kCategoryCount; ++k) {
+    // A sub-factor without answers lies at 0.
+    const double y = AAverages[k].value_or(0);
+    // The bar of sub-factor k is the k-th set's only non-zero value, so it has its own colour;
+    // a line's point sits on the bar's category position (k - 1).
+    if (bars) bars->barSets().at(k - 1)->replace(k - 1, y);
+    if (line) line->append(k - 1, y);
   }
 }
 

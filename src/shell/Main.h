@@ -3,7 +3,9 @@
 // shell/ (creation, layout, guards, fitting), entry/ (answer entry), results/ (result pages and
 // page activation), exchange/ (export, import, chart image, reset).
 #include <QMainWindow>
+#include <array>
 #include <memory>
+#include <optional>
 
 #include "platform/Dialogs.h"
 #include "store/uQryVaro.h"
@@ -106,8 +108,8 @@ class TfrmMain : public QMainWindow {
   // results: trend chart
   void SetupTrendChart();
   void ShowTrendChart();
-  // Puts the averages of the store's current rows into a series of the chart.
-  void PlotAverages(QAbstractSeries* ASeries);
+  // Puts the averages of sub-factors 1 to 10 (index 0 unused) into a series of the chart.
+  void PlotAverages(QAbstractSeries* ASeries, const std::array<std::optional<double>, 11>& AAverages);
   // Shared by chkSexMale, chkSexFemale, chkPersonal and lbIdResult3.
   void chkSexMaleClick(QObject* ASender);
 

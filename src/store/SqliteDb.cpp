@@ -177,6 +177,42 @@ void TSqlStatement::Execute() {
   if (rc != SQLITE_DONE) Raise(FConnection.Handle(), rc);
 }
 
+void TSqlStatement::ForEachRow(const std::function<void(const TSqlRow&)>& ARow) {
+  if (!FStmt) return;
+  const TSqlRow row(FStmt);
+  int rc;
+  try {
+    while ((rc = sqlite3_step(FStmt)) == SQLITE_ROW) ARow(row);
+  } catch (...) {
+    sqlite3_reset(FStmt);
+    throw;
+  }
+  sqlite3_reset(FStmt);
+  if (rc != SQLITE_DONE) Raise(FConnection.Handle(), rc);
+}
+
+int TSqlRow::Type(int AColumn) const { return sqlite3_column_type(FStmt, AColumn); }
+qint64 TSqlRow::Integer(int AColumn) const { return sqlite3_column_int64(FStmt, AColumn); }
+double TSqlRow::Real(int AColumn) const { return sqlite3_column_double(FStmt, AColumn); }
+
+QByteArray TSqlRow::Utf8(int AColumn) const {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(FStmt, AColumn));
+  return QByteArray::fromRawData(text ? text : "", sqlite3_column_bytes(FStmt, AColumn));
+}
+
+QString TSqlRow::Text(int AColumn) const {
+  switch (Type(AColumn)) {
+    case SQLITE_NULL:
+      return QString();
+    case SQLITE_INTEGER:
+      return QString::number(Integer(AColumn));
+    case SQLITE_FLOAT:
+      return RealToText(Real(AColumn));
+    default:
+      return QString::fromUtf8(Utf8(AColumn));
+  }
+}
+
 // ---------------------------------------------------------------------------------------------
 
 void TSqlQuery::Open(TSqlConnection& AConnection, const QString& ASql,

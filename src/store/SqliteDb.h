@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -52,6 +53,24 @@ class TSqlConnection {
   sqlite3* FHandle = nullptr;
 };
 
+// The current row of a statement stepped by TSqlStatement::ForEachRow: values read in place,
+// without keeping the rows.
+class TSqlRow {
+ public:
+  explicit TSqlRow(sqlite3_stmt* AStmt) : FStmt(AStmt) {}
+  // SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT, SQLITE_BLOB or SQLITE_NULL.
+  int Type(int AColumn) const;
+  qint64 Integer(int AColumn) const;
+  double Real(int AColumn) const;
+  // The value as text the way TSqlQuery keeps it (NULL as empty text).
+  QString Text(int AColumn) const;
+  // UTF-8 bytes of a text value, valid until the next row.
+  QByteArray Utf8(int AColumn) const;
+
+ private:
+  sqlite3_stmt* FStmt;
+};
+
 // One prepared statement; values are bound by position (QString as text, integers as
 // integers, doubles as reals, a null QVariant as NULL).
 class TSqlStatement {
@@ -64,6 +83,8 @@ class TSqlStatement {
   void Bind(const QVariantList& AParams);
   // Runs it to the end, discarding rows.
   void Execute();
+  // Runs it to the end, handing every row to ARow.
+  void ForEachRow(const std::function<void(const TSqlRow&)>& ARow);
   sqlite3_stmt* Handle() const { return FStmt; }
   TSqlConnection& Connection() const { return FConnection; }
 

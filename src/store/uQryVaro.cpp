@@ -200,3 +200,14 @@ bool TQryVaro::ResetTable() {
   });
   return true;
 }
+
+bool TQryVaro::ScanRows(const QString& AQuery, const QVariantList& AParams,
+                        const std::function<void(const TSqlRow&)>& ARow) {
+  if (!CheckFilesAndReopen()) return false;
+  RunUnitOfWork(zcConnect(), [&] {
+    TSqlStatement statement(zcConnect(), AQuery);
+    statement.Bind(AParams);
+    statement.ForEachRow(ARow);
+  });
+  return true;
+}

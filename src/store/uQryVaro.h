@@ -27,6 +27,11 @@ class TQryVaro : public TQryControl {
   bool GetIdList(QStringList& AList);
   // Runs a statement of the program's own text; outside values go in AParams only.
   bool CustomData(const QString& AQuery, const QVariantList& AParams = {});
+  // Runs a statement of the program's own text as one unit of work (the connection opened anew,
+  // as CustomData does) and hands every row to ARow without keeping the rows: for pages that
+  // read the whole table once. False when a file is missing.
+  bool ScanRows(const QString& AQuery, const QVariantList& AParams,
+                const std::function<void(const TSqlRow&)>& ARow);
   bool DropTable();
   bool CreateTable();
   // Drops and creates the table and its index in one transaction: either the table is empty
