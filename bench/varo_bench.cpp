@@ -145,6 +145,7 @@ void RunSize(int APupils) {
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   TVaroApplication app(argc, argv);
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each line as soon as it is measured
   QList<int> sizes;
   for (int i = 1; i < argc; ++i) sizes.append(QString::fromLocal8Bit(argv[i]).toInt());
   if (sizes.isEmpty()) sizes = {100, 1000, 10000};

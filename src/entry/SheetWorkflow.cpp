@@ -116,12 +116,16 @@ bool TfrmMain::SaveSheet() {
   return true;
 }
 
+TMsgResult TfrmMain::AskToSaveChanges() {
+  return FDialogs.MessageBox(TMsgKind::Confirmation,
+                             QStringLiteral("변경된 내용이 있습니다.\r\n저장 하시겠습니까?"),
+                             TMsgButtons::YesNoCancel);
+}
+
 void TfrmMain::lbIdClick() {
   if (lbId->count() == 0) return;
   if (FIsChanged) {
-    switch (FDialogs.MessageBox(TMsgKind::Confirmation,
-                                QStringLiteral("변경된 내용이 있습니다.\r\n저장 하시겠습니까?"),
-                                TMsgButtons::YesNoCancel)) {
+    switch (AskToSaveChanges()) {
       case TMsgResult::Yes:
         SaveSheet();
         break;

@@ -1,6 +1,7 @@
 #include "exchange/ImportLine.h"
 
 #include "entry/RespondentId.h"
+#include "platform/DelimitedText.h"
 #include "platform/TextFile.h"
 #include "store/uQuestionnaireStr.h"
 
@@ -33,34 +34,7 @@ bool IsValidAnswer(const QString& AText) {
 
 }  // namespace
 
-QStringList SplitImportLine(const QString& ALine) {
-  QStringList fields;
-  const qsizetype n = ALine.size();
-  qsizetype i = 0;
-  for (;;) {
-    QString field;
-    if (i < n && ALine[i] == u'"') {
-      ++i;
-      while (i < n) {
-        if (ALine[i] == u'"') {
-          if (i + 1 < n && ALine[i + 1] == u'"') {
-            field += u'"';
-            i += 2;
-            continue;
-          }
-          ++i;
-          break;
-        }
-        field += ALine[i++];
-      }
-    }
-    while (i < n && ALine[i] != u',') field += ALine[i++];
-    fields.append(field);
-    if (i >= n) break;
-    ++i;  // the comma; one at the very end leaves an empty last field for the next round
-  }
-  return fields;
-}
+QStringList SplitImportLine(const QString& ALine) { return SplitStrictDelimited(ALine, u','); }
 
 TImportResult ParseImportLine(const QString& ALine) {
   const QStringList fields = SplitImportLine(ALine);

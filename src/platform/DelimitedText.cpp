@@ -4,26 +4,6 @@ namespace {
 
 inline bool IsBlank(QChar c) { return c.unicode() >= 1 && c.unicode() <= 32; }
 
-// Reads a quoted value starting at AText[i] == '"'; leaves i after the closing quote.
-QString ExtractQuoted(const QString& AText, qsizetype& i) {
-  QString value;
-  const qsizetype n = AText.size();
-  ++i;
-  while (i < n) {
-    if (AText[i] == u'"') {
-      if (i + 1 < n && AText[i + 1] == u'"') {
-        value += u'"';
-        i += 2;
-        continue;
-      }
-      ++i;
-      break;
-    }
-    value += AText[i++];
-  }
-  return value;
-}
-
 }  // namespace
 
 QStringList SplitDelimitedText(const QString& AText, QChar ADelimiter) {
@@ -35,7 +15,7 @@ QStringList SplitDelimitedText(const QString& AText, QChar ADelimiter) {
   while (IsBlank(at(i))) ++i;
   while (i < n && at(i) != u'\0') {
     if (at(i) == u'"') {
-      values.append(ExtractQuoted(AText, i));
+      values.append(ReadQuotedValue(AText, i));
     } else {
       const qsizetype start = i;
       while (at(i).unicode() > 32 && at(i) != ADelimiter) ++i;
@@ -47,6 +27,42 @@ QStringList SplitDelimitedText(const QString& AText, QChar ADelimiter) {
       do ++i;
       while (IsBlank(at(i)));
     }
+  }
+  return values;
+}
+
+QString ReadQuotedValue(const QString& AText, qsizetype& AIndex) {
+  QString value;
+  const qsizetype n = AText.size();
+  ++AIndex;
+  while (AIndex < n) {
+    if (AText[AIndex] == u'"') {
+      if (AIndex + 1 < n && AText[AIndex + 1] == u'"') {
+        value += u'"';
+        AIndex += 2;
+        continue;
+      }
+      ++AIndex;
+      break;
+    }
+    value += AText[AIndex++];
+  }
+  return value;
+}
+
+QStringList SplitStrictDelimited(const QString& AText, QChar ADelimiter) {
+  QStringList values;
+  const qsizetype n = AText.size();
+  qsizetype i = 0;
+  for (;;) {
+    QString value;
+    if (i < n && AText[i] == u'"') value = ReadQuotedValue(AText, i);
+    const qsizetype next = AText.indexOf(ADelimiter, i);
+    const qsizetype end = next < 0 ? n : next;
+    value += QStringView(AText).mid(i, end - i);
+    values.append(value);
+    if (next < 0) break;
+    i = next + 1;  // a delimiter at the very end leaves i == n: one more, empty value
   }
   return values;
 }

@@ -15,6 +15,7 @@
 
 #include "platform/ChartView.h"
 #include "platform/DrawCell.h"
+#include "platform/Fonts.h"
 #include "platform/FrozenRows.h"
 #include "platform/GridView.h"
 #include "platform/Guarded.h"
@@ -22,13 +23,6 @@
 #include "store/uQuestionnaireStr.h"
 
 namespace {
-
-QFont PixelFont(const QString& AFamily, int APixels, bool ABold = false) {
-  QFont font(AFamily);
-  font.setPixelSize(APixels);
-  font.setBold(ABold);
-  return font;
-}
 
 // The header bar's page ends in a stretch; the content takes its place.
 void PlaceUnderHeader(QWidget* APage, QWidget* AContent) {

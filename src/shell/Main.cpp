@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "platform/Application.h"
+#include "platform/Fonts.h"
 #include "platform/GridView.h"
 #include "platform/PageControl.h"
 #include "platform/RadioGroup.h"
@@ -24,13 +25,6 @@
 #include "store/uQuestionnaireStr.h"
 
 namespace {
-
-QFont PixelFont(const QString& AFamily, int APixels, bool ABold = false) {
-  QFont font(AFamily);
-  font.setPixelSize(APixels);
-  font.setBold(ABold);
-  return font;
-}
 
 template <typename T>
 T* Named(T* AWidget, const char* AName) {
@@ -357,9 +351,7 @@ void TfrmMain::FormResize() {
 void TfrmMain::PageControl1Changing(bool& AAllowChange) {
   AAllowChange = true;
   if (PageControl1->currentIndex() != 0 || !FIsChanged) return;
-  switch (FDialogs.MessageBox(TMsgKind::Confirmation,
-                              QStringLiteral("변경된 내용이 있습니다.\r\n저장 하시겠습니까?"),
-                              TMsgButtons::YesNoCancel)) {
+  switch (AskToSaveChanges()) {
     case TMsgResult::Yes:
       // The change goes ahead whatever the save did; the page activation then warns about
       // edits that are still unsaved.

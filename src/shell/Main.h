@@ -161,6 +161,8 @@ class TfrmMain : public QMainWindow {
   // Hint texts use CR LF; the hint is shown at once and for five seconds.
   static void SetHint(QWidget* AWidget, const QString& AHint);
   bool ListHasSelection() const;
+  // "변경된 내용이 있습니다. 저장 하시겠습니까?" with Yes, No and Cancel.
+  TMsgResult AskToSaveChanges();
   // Whether answers and choices on the shown sheet count as unsaved edits.
   bool SheetGuarded() const;
 

@@ -3,7 +3,7 @@
 #include <QTemporaryDir>
 
 #include "MainWindowFixture.h"
-#include "exchange/CsvExport.h"
+#include "support/AnswerFiles.h"
 #include "store/SqliteDb.h"
 
 namespace {
@@ -14,23 +14,6 @@ QStringList RawRow(const QString& AId, const QString& AAnswer = QStringLiteral("
   QStringList row{AId, QStringLiteral("남자"), QStringLiteral("초5")};
   for (int k = 0; k < 70; ++k) row.append(AAnswer);
   return row;
-}
-
-QByteArray RawFile(const QList<QStringList>& ARows) {
-  QStringList header{QStringLiteral("개인별(자동 구분자)"), QStringLiteral("성별"),
-                     QStringLiteral("학년")};
-  for (int k = 1; k <= 70; ++k) header.append(QStringLiteral("문항%1").arg(k));
-  return CommaTextCsvBytes(CellTableOf(QList<QStringList>{header} + ARows));
-}
-
-QString SomeFailed(int AFiles, const QStringList& AFailed) {
-  QString text = QStringLiteral(
-                     "요청하신 %1개의 파일중 %2개가 작업 실패 하였습니다.\r\n\r\n"
-                     "다음의 파일(들)에 문제가 있습니다.\r\n")
-                     .arg(AFiles)
-                     .arg(AFailed.size());
-  for (const QString& path : AFailed) text += path + "\r\n";
-  return text;
 }
 
 }  // namespace
@@ -55,15 +38,15 @@ TEST_F(ImportFaultTest, BrokenFilesFailAndStoreNothing) {
   const QStringList paths = {Write("junk.csv", junk), Write("odd-utf16.csv", oddUtf16),
                              Write("empty.csv", QByteArray())};
   Dialogs.ExpectOpenFiles(kFilter, paths);
-  Dialogs.Expect(TMsgKind::Warning, SomeFailed(3, paths), TMsgButtons::Ok);
+  Dialogs.Expect(TMsgKind::Warning, ImportSomeFailedText(3, paths), TMsgButtons::Ok);
   Click(Form->btnImport);
   EXPECT_EQ(Rows(), 0);
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(ImportFaultTest, ALargeFileImportsItsFirstRespondent) {
-  QByteArray bytes = RawFile({RawRow("E010101")});
-  const QByteArray filler = RawFile({RawRow("E010102")}).mid(bytes.indexOf("\r\n") + 2);
+  QByteArray bytes = RawAnswerBytes({RawRow("E010101")});
+  const QByteArray filler = RawAnswerBytes({RawRow("E010102")}).mid(bytes.indexOf("\r\n") + 2);
   bytes.reserve(52 * 1024 * 1024);
   while (bytes.size() < 50 * 1024 * 1024) bytes += filler;
   const QString path = Write("large.csv", bytes);
@@ -79,11 +62,11 @@ TEST_F(ImportFaultTest, QuotesSemicolonsAndCommentsAreDataNotStatements) {
   const QStringList ids = {"E\";--'x", "M';DROP", "H--\"\"--"};
   QStringList paths;
   for (int i = 0; i < ids.size(); ++i)
-    paths.append(Write(QStringLiteral("f%1.csv").arg(i), RawFile({RawRow(ids[i])})));
+    paths.append(Write(QStringLiteral("f%1.csv").arg(i), RawAnswerBytes({RawRow(ids[i])})));
   // An answer carrying SQL is refused before anything is stored.
-  paths.append(Write("answer.csv", RawFile({RawRow("E010101", "1');DELETE FROM questionnaire;--")})));
+  paths.append(Write("answer.csv", RawAnswerBytes({RawRow("E010101", "1');DELETE FROM questionnaire;--")})));
   Dialogs.ExpectOpenFiles(kFilter, paths);
-  Dialogs.Expect(TMsgKind::Warning, SomeFailed(4, {paths.last()}), TMsgButtons::Ok);
+  Dialogs.Expect(TMsgKind::Warning, ImportSomeFailedText(4, {paths.last()}), TMsgButtons::Ok);
   Click(Form->btnImport);
   EXPECT_EQ(Rows(), 210);
   for (const QString& id : ids) {
@@ -98,8 +81,8 @@ TEST_F(ImportFaultTest, QuotesSemicolonsAndCommentsAreDataNotStatements) {
 }
 
 TEST_F(ImportFaultTest, ALockedDatabaseStopsTheRunAndKeepsWhatWasSaved) {
-  const QString first = Write("first.csv", RawFile({RawRow("E010101")}));
-  const QString second = Write("second.csv", RawFile({RawRow("E010102")}));
+  const QString first = Write("first.csv", RawAnswerBytes({RawRow("E010101")}));
+  const QString second = Write("second.csv", RawAnswerBytes({RawRow("E010102")}));
   TSqlConnection other;
   other.SetDatabase(Folder.DbPath());
   other.Open();

@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include "MainWindowFixture.h"
+#include "support/AnswerFiles.h"
 #include "entry/RespondentId.h"
 #include "exchange/CsvExport.h"
 #include "platform/TextFile.h"
@@ -14,27 +15,6 @@ namespace {
 
 const QString kFilter = QStringLiteral("CSV-분리 구분 (*.csv)|*.CSV");
 const QString kOverwrite = QStringLiteral("이미 존재하는 데이터 입니다.\r\n덮어 쓰시겠습니까?");
-
-QString AllAdded(int AFiles) {
-  return QStringLiteral("요청하신 %1개의 파일을 전부 추가 하였습니다.").arg(AFiles);
-}
-
-QString SomeFailed(int AFiles, const QStringList& AFailed) {
-  QString text = QStringLiteral(
-                     "요청하신 %1개의 파일중 %2개가 작업 실패 하였습니다.\r\n\r\n"
-                     "다음의 파일(들)에 문제가 있습니다.\r\n")
-                     .arg(AFiles)
-                     .arg(AFailed.size());
-  for (const QString& path : AFailed) text += path + "\r\n";
-  return text;
-}
-
-QStringList Header() {
-  QStringList header = {QStringLiteral("개인별(자동 구분자)"), QStringLiteral("성별"),
-                        QStringLiteral("학년")};
-  for (int k = 1; k <= 70; ++k) header.append(QStringLiteral("문항%1").arg(k));
-  return header;
-}
 
 // 70 answers from a pattern of digits repeated.
 QStringList Answers(const QString& APattern) {
@@ -46,11 +26,6 @@ QStringList Answers(const QString& APattern) {
 QStringList Row(const QString& AId, const QString& ASex, const QString& AGrade,
                 const QString& APattern) {
   return QStringList{AId, ASex, AGrade} + Answers(APattern);
-}
-
-// The raw answer file as the program writes it: comma text, code page 949, CR LF.
-QByteArray RawAnswerBytes(const QList<QStringList>& ARows) {
-  return CommaTextCsvBytes(CellTableOf(QList<QStringList>{Header()} + ARows));
 }
 
 // Every stored row of a folder as one text, for comparing two databases.
@@ -133,7 +108,7 @@ TEST_F(ImportTest, RespondentsSavedInOneFolderImportIdenticallyInAnother) {
   secondForm.show();
   QCoreApplication::processEvents();
   secondDialogs.ExpectOpenFiles(kFilter, paths);
-  secondDialogs.Expect(TMsgKind::Warning, AllAdded(3), TMsgButtons::Ok);
+  secondDialogs.Expect(TMsgKind::Warning, ImportAllAddedText(3), TMsgButtons::Ok);
   QTest::mouseClick(secondForm.btnImport, Qt::LeftButton);
 
   EXPECT_EQ(StoredRows(second), StoredRows(Folder));
@@ -159,7 +134,7 @@ TEST_F(ImportTest, EachFileIsAcceptedOrRefusedByItsSecondLine) {
       {"ansi.csv", RawAnswerBytes({Row("E010101", "여자", "중2", "1234")}), "E010101", "1234", "2",
        "4"},
       {"bom.csv",
-       bom + CommaTextLine(Header()).toUtf8() + "\r\n" +
+       bom + CommaTextLine(RawAnswerHeader()).toUtf8() + "\r\n" +
            CommaTextLine(Row("H081025", "남자", "고3", "54321")).toUtf8() + "\r\n",
        "H081025", "54321", "1", "8"},
       {"two respondents.csv",
@@ -176,7 +151,7 @@ TEST_F(ImportTest, EachFileIsAcceptedOrRefusedByItsSecondLine) {
       {"empty.csv", QByteArray(), nullptr},
       {"72 fields.csv",
        CommaTextCsvBytes(CellTableOf(
-           QList<QStringList>{Header().mid(0, 72), Row("E010195", "남자", "초5", "1").mid(0, 72)})),
+           QList<QStringList>{RawAnswerHeader().mid(0, 72), Row("E010195", "남자", "초5", "1").mid(0, 72)})),
        nullptr},
   };
   for (const TCase& c : cases) {
@@ -184,7 +159,7 @@ TEST_F(ImportTest, EachFileIsAcceptedOrRefusedByItsSecondLine) {
     const int before = Rows();
     const QString path = Write(QString::fromUtf8(c.Name), c.Bytes);
     ChooseFiles({path});
-    Dialogs.Expect(TMsgKind::Warning, c.StoredId ? AllAdded(1) : SomeFailed(1, {path}),
+    Dialogs.Expect(TMsgKind::Warning, c.StoredId ? ImportAllAddedText(1) : ImportSomeFailedText(1, {path}),
                    TMsgButtons::Ok);
     ClickImport();
     if (!c.StoredId) {
@@ -212,7 +187,7 @@ TEST_F(ImportTest, EachFileIsAcceptedOrRefusedByItsSecondLine) {
 TEST_F(ImportTest, AStoredRespondentIsOverwrittenOnlyAfterYes) {
   const QString first = Write("first.csv", RawAnswerBytes({Row("M040307", "여자", "중2", "1")}));
   ChooseFiles({first});
-  Dialogs.Expect(TMsgKind::Warning, AllAdded(1), TMsgButtons::Ok);
+  Dialogs.Expect(TMsgKind::Warning, ImportAllAddedText(1), TMsgButtons::Ok);
   ClickImport();
   ASSERT_EQ(StoredAnswers(Folder, "M040307"), Answers("1").join(QString()));
 
@@ -232,7 +207,7 @@ TEST_F(ImportTest, AStoredRespondentIsOverwrittenOnlyAfterYes) {
     SCOPED_TRACE(static_cast<int>(c.Answer));
     ChooseFiles({changed});
     Dialogs.Expect(TMsgKind::Warning, kOverwrite, TMsgButtons::YesNo, c.Answer);
-    Dialogs.Expect(TMsgKind::Warning, c.Failed ? SomeFailed(1, {changed}) : AllAdded(1),
+    Dialogs.Expect(TMsgKind::Warning, c.Failed ? ImportSomeFailedText(1, {changed}) : ImportAllAddedText(1),
                    TMsgButtons::Ok);
     ClickImport();
     EXPECT_EQ(StoredAnswers(Folder, "M040307"), Answers(c.StoredPattern).join(QString()));
@@ -246,7 +221,7 @@ TEST_F(ImportTest, ASecondFileWithTheSameNewIdAsksInTheSameRun) {
   const QString b = Write("b.csv", RawAnswerBytes({Row("H060101", "남자", "고1", "4")}));
   ChooseFiles({a, b});
   Dialogs.Expect(TMsgKind::Warning, kOverwrite, TMsgButtons::YesNo, TMsgResult::Yes);
-  Dialogs.Expect(TMsgKind::Warning, AllAdded(2), TMsgButtons::Ok);
+  Dialogs.Expect(TMsgKind::Warning, ImportAllAddedText(2), TMsgButtons::Ok);
   ClickImport();
   EXPECT_EQ(StoredAnswers(Folder, "H060101"), Answers("4").join(QString()));
   EXPECT_EQ(Rows(), 70);
@@ -270,7 +245,7 @@ TEST_F(ImportTest, TheSummaryFileAmongThreeIsListedAsFailed) {
       Write("하위요인별 결과.csv", AdvGridCsvBytes(CellTableOf(summary))),
       Write("two.csv", RawAnswerBytes({Row("E010102", "여자", "초5", "2")}))};
   ChooseFiles(paths);
-  Dialogs.Expect(TMsgKind::Warning, SomeFailed(3, {paths[1]}), TMsgButtons::Ok);
+  Dialogs.Expect(TMsgKind::Warning, ImportSomeFailedText(3, {paths[1]}), TMsgButtons::Ok);
   ClickImport();
   EXPECT_EQ(Rows(), 140);
   EXPECT_EQ(ListLines(), (QStringList{"E010101", "E010102"}));
@@ -280,7 +255,7 @@ TEST_F(ImportTest, CancellingTheDialogShowsNothingAndReloadsTheList) {
   // A respondent stored behind the window's back appears once the list is reloaded.
   const QString file = Write("x.csv", RawAnswerBytes({Row("E010101", "남자", "초5", "1")}));
   ChooseFiles({file});
-  Dialogs.Expect(TMsgKind::Warning, AllAdded(1), TMsgButtons::Ok);
+  Dialogs.Expect(TMsgKind::Warning, ImportAllAddedText(1), TMsgButtons::Ok);
   ClickImport();
   Folder.Exec(
       "insert into questionnaire (id, sex, class, no, question, answer1, answer2, "
@@ -334,7 +309,7 @@ TEST_F(ImportTest, AfterAnImportTheEntryPageIsBackInItsStartState) {
 
   const QString file = Write("other.csv", RawAnswerBytes({Row("E010101", "남자", "초5", "1")}));
   ChooseFiles({file});
-  Dialogs.Expect(TMsgKind::Warning, AllAdded(1), TMsgButtons::Ok);
+  Dialogs.Expect(TMsgKind::Warning, ImportAllAddedText(1), TMsgButtons::Ok);
   ClickImport();
   ExpectStartState();
   EXPECT_EQ(ListLines(), (QStringList{"E010101", "M040307"}));

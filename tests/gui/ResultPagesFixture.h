@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "MainWindowFixture.h"
+#include "support/Sheets.h"
 #include "store/uQuestionnaireStr.h"
 
 class ResultPagesTest : public MainWindowTest {
@@ -12,16 +13,7 @@ class ResultPagesTest : public MainWindowTest {
   void StoreSheet(const QString& AId, const QString& ASex, const QString& AGrade,
                   const std::function<int(int AItemNo)>& AAnswer) {
     TQryVaro& store = *Form->QryVaro();
-    BuildBlankSheet(store.DataLists());
-    store.DataLists().SetItemName(AId);
-    for (int i = 0; i < store.Count(); ++i) {
-      TMultiDataContainerItem* r = store.DataList(i);
-      r->SetName(AId);
-      r->AddField(0, AId);
-      r->AddField(1, ASex);
-      r->AddField(2, AGrade);
-      r->AddField(10, QString::number(AAnswer(i + 1)));
-    }
+    FillSheet(store, AId, ASex, AGrade, [&](int AItemNo) { return QString::number(AAnswer(AItemNo)); });
     ASSERT_TRUE(store.SaveData());
   }
 

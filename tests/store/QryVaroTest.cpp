@@ -5,20 +5,14 @@
 #include "store/uQryVaro.h"
 #include "store/uQuestionnaireStr.h"
 #include "support/ScriptedDialogs.h"
+#include "support/Sheets.h"
 #include "support/TempProgramFolder.h"
 
 namespace {
 
 // Gives the blank sheet in the store's container an ID, as the save of the entry page does.
 void PrepareSheet(TQryVaro& AStore, const QString& AId, const QString& AAnswer = "3") {
-  BuildBlankSheet(AStore.DataLists());
-  AStore.DataLists().SetItemName(AId);
-  for (int i = 0; i < AStore.Count(); ++i) {
-    TMultiDataContainerItem* r = AStore.DataList(i);
-    r->SetName(AId);
-    r->AddField(0, AId);
-    r->AddField(10, AAnswer);
-  }
+  FillSheet(AStore, AId, "1", "1", [&](int) { return AAnswer; });
 }
 
 class QryVaroTest : public ::testing::Test {

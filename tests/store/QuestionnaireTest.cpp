@@ -59,8 +59,9 @@ TEST(Questionnaire, CategoryTableByItem) {
       {7, 17, 27, 37, 47, 57, 64},          {8, 18, 28, 38, 48, 58},
       {9, 19, 29, 39, 49},                  {10, 20, 30, 40, 50, 59, 65, 68}};
   for (int k = 0; k < 10; ++k)
-    for (int item : bySubFactor[k])
+    for (int item : bySubFactor[k]) {
       if (item) EXPECT_EQ(ItemCategory(item), k + 1) << item;
+    }
   EXPECT_EQ(ItemCategory(0), 0);
   EXPECT_EQ(ItemCategory(71), 0);
   EXPECT_EQ(CategoryCaptions()[3], QStringLiteral("4. (사회적) 책임"));

@@ -8,6 +8,7 @@
 #include "platform/PageControl.h"
 #include "shell/Main.h"
 #include "store/uQuestionnaireStr.h"
+#include "support/Sheets.h"
 #include "support/TempProgramFolder.h"
 
 namespace {
@@ -32,16 +33,9 @@ class TSampleDialogs : public TDialogs {
 
 void Store(TQryVaro& AStore, const QString& AId, const QString& ASex, const QString& AGrade,
            int ASeed) {
-  BuildBlankSheet(AStore.DataLists());
-  AStore.DataLists().SetItemName(AId);
-  for (int i = 0; i < AStore.Count(); ++i) {
-    TMultiDataContainerItem* record = AStore.DataList(i);
-    record->SetName(AId);
-    record->AddField(0, AId);
-    record->AddField(1, ASex);
-    record->AddField(2, AGrade);
-    record->AddField(10, QString::number((i * ASeed + ASeed) % 6));  // 0 (unanswered) to 5
-  }
+  // Answers 0 (unanswered) to 5.
+  FillSheet(AStore, AId, ASex, AGrade,
+            [&](int AItemNo) { return QString::number((AItemNo * ASeed) % 6); });
   AStore.SaveData();
 }
 
