@@ -2,6 +2,8 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QRegularExpression>
+#include <QTextOption>
 
 #include "platform/StringGridModel.h"
 
@@ -52,9 +54,15 @@ void PaintHeaderStyleCell(QPainter* ACanvas, const QRect& ARect, const QString& 
   ACanvas->fillRect(ARect, APalette.color(QPalette::Button));
   ACanvas->setFont(bold);
   ACanvas->setPen(APalette.color(QPalette::WindowText));
-  const QString text = QString(AText).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  ACanvas->drawText(MovedDown(ARect, QFontMetrics(bold)),
-                    Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, text);
+  QString text = QString(AText).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  // Words wrap at their boundaries. A single word that ends in a number ("문항10" in a
+  // 30-pixel column) puts the number on a line of its own; anything still too wide breaks
+  // where it must.
+  if (!text.contains(u' ') && !text.contains(u'\n'))
+    text.replace(QRegularExpression(QStringLiteral("^(\\D+)(\\d+)$")), QStringLiteral("\\1\n\\2"));
+  QTextOption option(Qt::AlignHCenter | Qt::AlignTop);
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  ACanvas->drawText(QRectF(MovedDown(ARect, QFontMetrics(bold))), text, option);
 }
 
 void PaintBodyStyleCell(QPainter* ACanvas, const QRect& ARect, const QString& AText,
