@@ -44,6 +44,8 @@ void TVaroApplication::InstallFontSubstitutes() {
 
 void TVaroApplication::SetErrorDialogs(TDialogs* ADialogs) { GErrorDialogs = ADialogs; }
 
+TDialogs* TVaroApplication::ErrorDialogs() { return GErrorDialogs; }
+
 void TVaroApplication::ShowException() {
   QString message;
   try {
@@ -53,7 +55,10 @@ void TVaroApplication::ShowException() {
   } catch (...) {
     message = QStringLiteral("알 수 없는 오류가 발생했습니다.");
   }
-  if (GErrorDialogs) GErrorDialogs->MessageBox(TMsgKind::Error, message, TMsgButtons::Ok);
+  if (GErrorDialogs)
+    GErrorDialogs->MessageBox(TMsgKind::Error, message, TMsgButtons::Ok);
+  else
+    qWarning("%s", qUtf8Printable(message));  // no window to show it in
 }
 
 bool TVaroApplication::notify(QObject* AReceiver, QEvent* AEvent) {

@@ -14,6 +14,7 @@ class TVaroApplication : public QApplication {
 
   // Where the error report is shown; the main window registers its dialogs.
   static void SetErrorDialogs(TDialogs* ADialogs);
+  static TDialogs* ErrorDialogs();
   // Shows the message of the exception being handled (call inside a catch block).
   static void ShowException();
 

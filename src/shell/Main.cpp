@@ -44,6 +44,8 @@ QPushButton* FixedButton(const QString& ACaption, const char* AName, int AWidth,
 TfrmMain::TfrmMain(TDialogs& ADialogs, const QString& AFolder, QWidget* AParent)
     : QMainWindow(AParent), FDialogs(ADialogs) {
   setObjectName(QStringLiteral("frmMain"));
+  // A second window (as in tests) reports its errors while it lives, then hands back.
+  FPreviousErrorDialogs = TVaroApplication::ErrorDialogs();
   TVaroApplication::SetErrorDialogs(&FDialogs);
   setWindowTitle(QStringLiteral("VARO 인성검사 활용 프로그램"));
   setFont(PixelFont(QStringLiteral("돋움체"), 12));
@@ -58,7 +60,8 @@ TfrmMain::TfrmMain(TDialogs& ADialogs, const QString& AFolder, QWidget* AParent)
 
 TfrmMain::~TfrmMain() {
   FreeForm();
-  TVaroApplication::SetErrorDialogs(nullptr);
+  if (TVaroApplication::ErrorDialogs() == &FDialogs)
+    TVaroApplication::SetErrorDialogs(FPreviousErrorDialogs);
 }
 
 void TfrmMain::InitForm(const QString& AFolder) {

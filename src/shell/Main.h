@@ -167,6 +167,7 @@ class TfrmMain : public QMainWindow {
   bool SheetGuarded() const;
 
   TDialogs& FDialogs;
+  TDialogs* FPreviousErrorDialogs = nullptr;
   std::unique_ptr<TQryVaro> FQryVaro;
   bool FIsChanged = false;
   TWorkState FWorkState = wsNone;

@@ -89,3 +89,18 @@ TEST(MainWindowFaults, ADatabaseWithoutTheTableCanBeRepairedByTheReset) {
   QTest::mouseClick(form.btnEnvTableInit, Qt::LeftButton);
   EXPECT_EQ(folder.Scalar("select count(*) from questionnaire"), "0");
 }
+
+TEST_F(MainWindowTest, ErrorsReachTheWindowLeftAfterASecondOneCloses) {
+  {
+    TTempProgramFolder otherFolder;
+    TScriptedDialogs otherDialogs;
+    TfrmMain second(otherDialogs, otherFolder.Path());
+  }
+  EnterSheet(0, 1, 0, "1", "1", "1");
+  Folder.Exec("CREATE TRIGGER refuse BEFORE INSERT ON questionnaire "
+              "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+  Dialogs.ExpectStartingWith(TMsgKind::Error, QStringLiteral("데이터베이스 작업 중 오류가 발생했습니다."),
+                             TMsgButtons::Ok);
+  Click(Form->btnSave);
+  EXPECT_EQ(Rows(), 0);
+}
