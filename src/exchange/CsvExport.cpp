@@ -1,11 +1,10 @@
 #include "exchange/CsvExport.h"
 
-#include <QAbstractItemModel>
-
 #include <algorithm>
 #include <vector>
 
 #include "platform/CodePage949.h"
+#include "platform/StringGridModel.h"
 #include "platform/TextFile.h"
 
 namespace {
@@ -34,14 +33,12 @@ TCellTable CellTableOf(const QList<QStringList>& ARows) {
   return table;
 }
 
-TCellTable CellTableOf(const QAbstractItemModel& AModel) {
+TCellTable CellTableOf(const TStringGridModel& AModel) {
   TCellTable table;
-  table.RowCount = AModel.rowCount();
-  table.ColCount = AModel.columnCount();
-  const QAbstractItemModel* model = &AModel;
-  table.Cell = [model](int ARow, int ACol) {
-    return model->data(model->index(ARow, ACol), Qt::DisplayRole).toString();
-  };
+  table.RowCount = AModel.RowCount();
+  table.ColCount = AModel.ColCount();
+  const TStringGridModel* model = &AModel;
+  table.Cell = [model](int ARow, int ACol) { return model->Cells(ACol, ARow); };
   return table;
 }
 

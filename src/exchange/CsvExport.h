@@ -1,6 +1,6 @@
 #pragma once
 // The result tables as CSV files for a spreadsheet program. A table is given as cell texts, so
-// any grid model can feed the writers, and bytes go to any device (a file, or a buffer in tests).
+// any grid can feed the writers, and bytes go to any device (a file, or a buffer in tests).
 //
 // Two writers with different quoting and encoding, both part of the file formats:
 // - the summary table: "advanced grid" quoting, UTF-8 with a byte-order mark;
@@ -13,7 +13,7 @@
 #include <QStringList>
 #include <functional>
 
-class QAbstractItemModel;
+class TStringGridModel;
 
 // Rows x columns of cell texts, read through Cell(row, col).
 struct TCellTable {
@@ -32,8 +32,9 @@ struct TCellRange {
 
 // A table over a copy of ARows; ColCount is the longest row, missing cells are empty.
 TCellTable CellTableOf(const QList<QStringList>& ARows);
-// A table over the display texts of AModel, which must outlive the table.
-TCellTable CellTableOf(const QAbstractItemModel& AModel);
+// A table over a grid's cells from its header row on (the Qt view's rows start below the fixed
+// row); AModel must outlive the table.
+TCellTable CellTableOf(const TStringGridModel& AModel);
 
 // One field of the summary file (doubling, quoting, line breaks); AText is the shown text.
 QString AdvGridCsvField(const QString& AText);

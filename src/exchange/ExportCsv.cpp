@@ -15,17 +15,6 @@ namespace {
 
 const QString kCsvFilter = QStringLiteral("CSV-분리 구분 (*.csv)|*.CSV");
 
-// Every row of the grid from the header row on. The Qt view's rows start below the fixed row,
-// so the table reads the grid's own cells, not the view's model indexes.
-TCellTable GridCells(const TStringGridModel& AModel) {
-  TCellTable table;
-  table.RowCount = AModel.RowCount();
-  table.ColCount = AModel.ColCount();
-  const TStringGridModel* model = &AModel;
-  table.Cell = [model](int ARow, int ACol) { return model->Cells(ACol, ARow); };
-  return table;
-}
-
 // The chosen name with ".csv" completed; empty when the dialog was cancelled.
 QString AskCsvFileName(TDialogs& ADialogs) {
   const QString name = ADialogs.SaveFileName(kCsvFilter);
@@ -53,7 +42,7 @@ bool TfrmMain::ExportAdvGridCsv(TGridView* AGrid, const QList<TCellRange>& ASpan
   if (path.isEmpty()) return false;
   THourglass hourglass;
   WriteCsvFile(
-      path, [&](QIODevice& AFile) { WriteAdvGridCsv(AFile, GridCells(*AGrid->Model()), ASpans); });
+      path, [&](QIODevice& AFile) { WriteAdvGridCsv(AFile, CellTableOf(*AGrid->Model()), ASpans); });
   return true;
 }
 
@@ -62,7 +51,7 @@ bool TfrmMain::ExportStringGridCsv(TGridView* AGrid) {
   if (path.isEmpty()) return false;
   THourglass hourglass;
   WriteCsvFile(path,
-               [&](QIODevice& AFile) { WriteCommaTextCsv(AFile, GridCells(*AGrid->Model())); });
+               [&](QIODevice& AFile) { WriteCommaTextCsv(AFile, CellTableOf(*AGrid->Model())); });
   return true;
 }
 

@@ -19,7 +19,6 @@ class TGridView : public QTableView {
   // Grid rows count the fixed row; -1 when there is no current data row.
   int CurrentRow() const;
   void SetCurrentRow(int ARow);
-  int Row() const { return CurrentRow(); }
   // The next data row below ARow that the filter shows; ARow itself when there is none.
   int NextShownRow(int ARow) const;
   int ShownRowCount() const;

@@ -12,21 +12,21 @@ void TStringGridModel::Resize(int ACols, int ARows) {
       cells[to] = std::move(FCells[At(c, r)]);
       colors[to] = FColors[At(c, r)];
     }
-  if (FFilling == 0) beginResetModel();
+  BeginFill();
   FCells = std::move(cells);
   FColors = std::move(colors);
   FColCount = ACols;
   FRowCount = ARows;
-  if (FFilling == 0) endResetModel();
+  EndFill();
 }
 
 void TStringGridModel::SetRowCount(int ARowCount) { Resize(FColCount, std::max(0, ARowCount)); }
 void TStringGridModel::SetColCount(int AColCount) { Resize(std::max(0, AColCount), FRowCount); }
 
 void TStringGridModel::SetFixedRows(int AFixedRows) {
-  if (FFilling == 0) beginResetModel();
+  BeginFill();
   FFixedRows = AFixedRows;
-  if (FFilling == 0) endResetModel();
+  EndFill();
 }
 
 QString TStringGridModel::Cells(int ACol, int ARow) const {
@@ -41,18 +41,16 @@ void TStringGridModel::SetCells(int ACol, int ARow, const QString& AText) {
 
 void TStringGridModel::ClearColumn(int ACol) {
   if (ACol < 0 || ACol >= FColCount) return;
+  BeginFill();
   for (int r = 0; r < FRowCount; ++r) FCells[At(ACol, r)].clear();
-  if (FFilling == 0) {
-    beginResetModel();
-    endResetModel();
-  }
+  EndFill();
 }
 
 void TStringGridModel::ClearAll() {
-  if (FFilling == 0) beginResetModel();
+  BeginFill();
   for (QString& s : FCells) s.clear();
   for (QColor& c : FColors) c = QColor();
-  if (FFilling == 0) endResetModel();
+  EndFill();
 }
 
 QColor TStringGridModel::Colors(int ACol, int ARow) const {

@@ -10,12 +10,10 @@
 
 class TQryVaro;
 
-constexpr int kGroupMale = 0, kGroupFemale = 1, kGroupAll = 2;
-
 struct TSummaryFigures {
   // Respondents with a row of sex "1", of sex "2", and all.
   std::array<qint64, 3> Counts{};
-  // [group][sub-factor 1 to 10] (index 0 unused).
+  // [group: boys, girls, all][sub-factor 1 to 10] (index 0 unused).
   std::array<std::array<double, 11>, 3> Sums{};
   std::array<std::array<double, 11>, 3> Averages{};  // rounded to two decimals; 0 when none
   std::array<std::array<std::optional<double>, 11>, 3> Deviations{};

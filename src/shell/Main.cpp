@@ -398,6 +398,21 @@ void TfrmMain::FormClose() {
   AdvStringGrid1->Model()->SetRowCount(1);
 }
 
+namespace {
+
+// Column 0 gets AFirstWidth; the others share the rest of the grid's width equally, less
+// AWithBar or AWithoutBar pixels each as the grid shows a vertical scroll bar or not.
+void SpreadColumns(TGridView* AGrid, int AFirstWidth, int AWithBar, int AWithoutBar) {
+  const int cols = AGrid->Model()->ColCount();
+  if (cols < 2) return;
+  AGrid->SetColWidth(0, AFirstWidth);
+  const int k = AGrid->HasVerticalScrollBar() ? AWithBar : AWithoutBar;
+  const int w = (AGrid->width() - AFirstWidth) / (cols - 1) - k;
+  for (int c = 1; c < cols; ++c) AGrid->SetColWidth(c, w);
+}
+
+}  // namespace
+
 void TfrmMain::FitAdvGridColumns(TGridView* AGrid) {
   if (!AGrid) return;
   if (AGrid->objectName() == QLatin1String("AdvStringGrid1")) {
@@ -406,23 +421,12 @@ void TfrmMain::FitAdvGridColumns(TGridView* AGrid) {
     AGrid->SetColWidth(8, 0);
     AGrid->SetColWidth(1, width() - 6 * 48 - 46);
   } else if (AGrid->objectName() == QLatin1String("AdvStringGrid2")) {
-    const int cols = AGrid->Model()->ColCount();
-    if (cols < 2) return;
-    AGrid->SetColWidth(0, 140);
-    const int k = AGrid->HasVerticalScrollBar() ? 0 : 1;
-    const int w = (AGrid->width() - 140) / (cols - 1) - k;
-    for (int c = 1; c < cols; ++c) AGrid->SetColWidth(c, w);
+    SpreadColumns(AGrid, 140, 0, 1);
   }
 }
 
 void TfrmMain::FitResultGridColumns(TGridView* AGrid) {
-  if (!AGrid || AGrid->objectName() != QLatin1String("sgResult2")) return;
-  const int cols = AGrid->Model()->ColCount();
-  if (cols < 2) return;
-  AGrid->SetColWidth(0, 100);
-  const int k = AGrid->HasVerticalScrollBar() ? 5 : 1;
-  const int w = (AGrid->width() - 100) / (cols - 1) - k;
-  for (int c = 1; c < cols; ++c) AGrid->SetColWidth(c, w);
+  if (AGrid && AGrid->objectName() == QLatin1String("sgResult2")) SpreadColumns(AGrid, 100, 5, 1);
 }
 
 bool TfrmMain::eventFilter(QObject* AWatched, QEvent* AEvent) {

@@ -109,10 +109,6 @@ void TSqlConnection::Rollback() noexcept {
     sqlite3_exec(FHandle, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
-bool TSqlConnection::InTransaction() const {
-  return FHandle && !sqlite3_get_autocommit(FHandle);
-}
-
 // ---------------------------------------------------------------------------------------------
 
 TSqlStatement::TSqlStatement(TSqlConnection& AConnection, const QString& ASql)

@@ -41,7 +41,6 @@ class TSqlConnection {
   void StartTransaction();
   void Commit();
   void Rollback() noexcept;
-  bool InTransaction() const;
   // Runs statements without values and rows (BEGIN, COMMIT, ...).
   void ExecuteDirect(const char* ASql);
 
@@ -120,7 +119,6 @@ class TSqlQuery {
   bool Eof() const { return FRow >= RowCount(); }
   void First() { FRow = 0; }
   void Next() { ++FRow; }
-  int RecNo() const { return FRow; }
 
   // Values of the current row: NULL as empty text, integers in decimal, reals with up to
   // 15 significant digits and '.'.

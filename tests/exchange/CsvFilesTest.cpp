@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
-#include <QStandardItemModel>
+#include "platform/StringGridModel.h"
 
 #include "exchange/CsvExport.h"
 #include "platform/CodePage949.h"
@@ -103,11 +103,13 @@ TEST(RawAnswerCsv, SeventyThreeFieldsPerLineAndEmptyLabelsGiveEmptyFields) {
   }
 }
 
-TEST(CsvWriters, ReadAGridModelThroughItsDisplayTexts) {
-  QStandardItemModel model(2, 2);
-  model.setItem(0, 0, new QStandardItem(U("개인별(자동 구분자)")));
-  model.setItem(0, 1, new QStandardItem(U("총점")));
-  model.setItem(1, 0, new QStandardItem("E010101"));
+TEST(CsvWriters, ReadAGridFromItsHeaderRowOn) {
+  TStringGridModel model;  // the header is the fixed row 0
+  model.SetColCount(2);
+  model.SetRowCount(2);
+  model.SetCells(0, 0, U("개인별(자동 구분자)"));
+  model.SetCells(1, 0, U("총점"));
+  model.SetCells(0, 1, "E010101");
   const TCellTable table = CellTableOf(model);
   EXPECT_EQ(table.RowCount, 2);
   EXPECT_EQ(table.ColCount, 2);

@@ -1,8 +1,8 @@
 // Hostile and broken answer files, and a database another program holds, during an import.
-#include <QFile>
 #include <QTemporaryDir>
 
 #include "MainWindowFixture.h"
+#include "platform/TextFile.h"
 #include "support/AnswerFiles.h"
 #include "store/SqliteDb.h"
 
@@ -23,9 +23,7 @@ class ImportFaultTest : public MainWindowTest {
   QTemporaryDir Files;
   QString Write(const QString& AName, const QByteArray& ABytes) {
     const QString path = Files.filePath(AName);
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(ABytes);
+    WriteFileBytes(path, ABytes);
     return path;
   }
 };

@@ -8,23 +8,20 @@ namespace {
 
 QString Quoted(QChar AQuote, const QString& AText) { return AQuote + AText + AQuote; }
 
+// The item of a figure for boys, girls and all: AItem holds %1 for the condition and %2 for the
+// alias's ending ("m3" for boys in sub-factor 3).
+QStringList BySex(QChar q, int k, const QString& AItem) {
+  const QString category = QStringLiteral("category = ") + Quoted(q, QString::number(k));
+  const QString sex = QStringLiteral(" and sex = ");
+  return {AItem.arg(category + sex + Quoted(q, "1"), QStringLiteral("m%1").arg(k)),
+          AItem.arg(category + sex + Quoted(q, "2"), QStringLiteral("f%1").arg(k)),
+          AItem.arg(category, QStringLiteral("t%1").arg(k))};
+}
+
 QString SumItems(QChar q) {
   QStringList items;
-  for (int k = 1; k <= 10; ++k) {
-    const QString c = Quoted(q, QString::number(k));
-    items << QStringLiteral("IFNULL(SUM(case when category = %1 and sex = %2 then answer end), 0) "
-                            "as sum_answerm%3")
-                 .arg(c, Quoted(q, "1"))
-                 .arg(k)
-          << QStringLiteral("IFNULL(SUM(case when category = %1 and sex = %2 then answer end), 0) "
-                            "as sum_answerf%3")
-                 .arg(c, Quoted(q, "2"))
-                 .arg(k)
-          << QStringLiteral("IFNULL(SUM(case when category = %1 then answer end), 0) as "
-                            "sum_answert%2")
-                 .arg(c)
-                 .arg(k);
-  }
+  for (int k = 1; k <= 10; ++k)
+    items << BySex(q, k, QStringLiteral("IFNULL(SUM(case when %1 then answer end), 0) as sum_answer%2"));
   return items.join(QStringLiteral(", "));
 }
 
@@ -35,21 +32,10 @@ QString Summary(QChar q) {
   items << QStringLiteral("COUNT(DISTINCT case when sex=%1 then id end) as countm").arg(Quoted(q, "1"))
         << QStringLiteral("COUNT(DISTINCT case when sex=%1 then id end) as countf").arg(Quoted(q, "2"))
         << QStringLiteral("COUNT(DISTINCT id) as countt") << SumItems(q);
-  for (int k = 1; k <= 10; ++k) {
-    const QString c = Quoted(q, QString::number(k));
-    items << QStringLiteral("IFNULL(Round( AVG(case when category = %1 and sex = %2 then answer "
-                            "end), 2), 0) as avg_answerm%3")
-                 .arg(c, Quoted(q, "1"))
-                 .arg(k)
-          << QStringLiteral("IFNULL(Round( AVG(case when category = %1 and sex = %2 then answer "
-                            "end), 2), 0) as avg_answerf%3")
-                 .arg(c, Quoted(q, "2"))
-                 .arg(k)
-          << QStringLiteral("IFNULL(Round( AVG(case when category = %1 then answer end), 2), 0) "
-                            "as avg_answert%2")
-                 .arg(c)
-                 .arg(k);
-  }
+  for (int k = 1; k <= 10; ++k)
+    items << BySex(q, k,
+                   QStringLiteral(
+                       "IFNULL(Round( AVG(case when %1 then answer end), 2), 0) as avg_answer%2"));
   return QStringLiteral("select ") + items.join(QStringLiteral(", ")) +
          QStringLiteral(" from questionnaire");
 }

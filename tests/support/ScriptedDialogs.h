@@ -35,7 +35,6 @@ class TScriptedDialogs : public TDialogs {
   bool TerminateRequested() const override { return FTerminateRequests > 0; }
 
   const std::vector<TBox>& Shown() const { return FShown; }
-  int TerminateRequests() const { return FTerminateRequests; }
 
  private:
   enum class TKind { Box, Save, Open };
