@@ -4,13 +4,30 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
+#include <dlfcn.h>
+#endif
 
 TQryControl::TQryControl(TDialogs& ADialogs, const QString& AFolder) : FDialogs(ADialogs) {
-  const QString folder = AFolder.isEmpty() ? ExecutableFolder() : AFolder;
-  const QString prefix = QDir(folder).absolutePath() + QLatin1Char('/');
-  FDbPath = prefix + DatabaseFileName();
-  FDriverPath = prefix + LibraryFileName();
+  const QString folder = QDir(AFolder.isEmpty() ? ExecutableFolder() : AFolder).absolutePath();
+  const QString prefix = folder + QLatin1Char('/');
+  // A varo.db3 beside the program always wins, so a portable or build folder works as before.
+  FUserDataFolder =
+      !QFileInfo::exists(prefix + DatabaseFileName()) && !QFileInfo(folder).isWritable();
+  if (FUserDataFolder) {
+    FDbPath = UserDataFolder() + QLatin1Char('/') + DatabaseFileName();
+    FDriverPath = LoadedLibraryPath();
+  } else {
+    FDbPath = prefix + DatabaseFileName();
+    FDriverPath = prefix + LibraryFileName();
+  }
 }
 
 TQryControl::~TQryControl() {
@@ -30,6 +47,68 @@ QString TQryControl::LibraryFileName() {
 QString TQryControl::ExecutableFolder() {
   if (QCoreApplication::instance()) return QCoreApplication::applicationDirPath();
   return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+}
+
+QString TQryControl::UserDataFolder() {
+  return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+QString TQryControl::LoadedLibraryPath() {
+#ifdef Q_OS_WIN
+  HMODULE module = nullptr;
+  wchar_t name[MAX_PATH];
+  if (!GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
+                              GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                          reinterpret_cast<LPCWSTR>(&sqlite3_libversion), &module))
+    return QString();
+  const DWORD length = GetModuleFileNameW(module, name, MAX_PATH);
+  return length ? QDir::fromNativeSeparators(QString::fromWCharArray(name, int(length))) : QString();
+#else
+  // Looked up at run time: the address of the symbol inside the library, not a stub in the program.
+  void* symbol = dlsym(RTLD_DEFAULT, "sqlite3_libversion");
+  Dl_info info;
+  if (!symbol || !dladdr(symbol, &info) || !info.dli_fname) return QString();
+  return QFileInfo(QFile::decodeName(info.dli_fname)).absoluteFilePath();
+#endif
+}
+
+bool TQryControl::CreateUserDatabase(const QStringList& AStatements) {
+  if (!FUserDataFolder || QFileInfo::exists(FDbPath)) return true;
+  const QString folder = QFileInfo(FDbPath).absolutePath();
+  QString temporary;
+  QString cause;
+  try {
+    if (UserDataFolder().isEmpty() || !QDir().mkpath(folder))
+      throw std::runtime_error("폴더를 만들 수 없습니다.");
+    QTemporaryFile file(FDbPath + QStringLiteral(".XXXXXX"));
+    file.setAutoRemove(false);
+    if (!file.open()) throw std::runtime_error(file.errorString().toStdString());
+    temporary = file.fileName();
+    file.close();
+    {
+      TSqlConnection connection;
+      connection.SetDatabase(temporary);
+      connection.Open();
+      RunUnitOfWork(connection, [&] {
+        for (const QString& sql : AStatements) TSqlStatement(connection, sql).Execute();
+      });
+    }
+    // Another start may have made the file meanwhile; that one is kept.
+    QFile made(temporary);
+    if (!made.rename(FDbPath) && !QFileInfo::exists(FDbPath))
+      throw std::runtime_error(made.errorString().toStdString());
+    QFile::remove(temporary);
+    return true;
+  } catch (const std::exception& e) {
+    cause = QString::fromUtf8(e.what());
+  }
+  if (!temporary.isEmpty()) QFile::remove(temporary);
+  FDialogs.MessageBox(TMsgKind::Error,
+                      QStringLiteral("사용자 데이터 폴더에 DB 파일을 만들 수 없습니다.\r\n%1\r\n\r\n%2")
+                          .arg(FDbPath, cause),
+                      TMsgButtons::Ok);
+  FDialogs.Terminate();
+  return false;
 }
 
 bool TQryControl::TestDb() {

@@ -2,7 +2,14 @@
 // The program's only gateway to SQLite: one connection and one query on varo.db3 in the
 // program's folder, the start-up checks for the database file and the SQLite library file,
 // and statements run as units of work (one transaction each, rolled back on failure).
+//
+// Where varo.db3 lives: beside the program whenever a file of that name is there (portable
+// folder, build folder); a program folder that is writable and has none gives the missing-file
+// message. Only an installed program, whose folder the user cannot write and which holds no
+// varo.db3, keeps its data in the user's own data folder (QStandardPaths::AppDataLocation); it
+// then checks the SQLite library the program has actually loaded from the system.
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 #include "platform/Dialogs.h"
@@ -10,7 +17,8 @@
 
 class TQryControl {
  public:
-  // AFolder holds varo.db3 and the SQLite library file; empty means the executable's folder.
+  // AFolder is the program's folder (empty: the executable's folder); it holds varo.db3 and the
+  // SQLite library file, or else decides that the user's data folder is used (see above).
   explicit TQryControl(TDialogs& ADialogs, const QString& AFolder = QString());
   virtual ~TQryControl();
   TQryControl(const TQryControl&) = delete;
@@ -27,6 +35,8 @@ class TQryControl {
   int ErrCode() const { return FErrCode; }
   void SetErrCode(int AValue) { FErrCode = AValue; }
   TDialogs& Dialogs() const { return FDialogs; }
+  // True when varo.db3 is the one of the user's data folder rather than the program folder's.
+  bool UsesUserDataFolder() const { return FUserDataFolder; }
 
   // The database file first, then the library file; on failure ErrMessage is set and the
   // program is asked to end.
@@ -63,12 +73,20 @@ class TQryControl {
   static QString DatabaseFileName() { return QStringLiteral("varo.db3"); }
   static QString LibraryFileName();
   static QString ExecutableFolder();
+  // The folder that holds varo.db3 for a program whose own folder cannot take it.
+  static QString UserDataFolder();
+  // The SQLite library file this process has loaded (empty when it cannot be told).
+  static QString LoadedLibraryPath();
 
  protected:
   void ReopenMainConnection();
   // TestDb; a missing file is shown and the program asked to end (false); otherwise the main
   // connection is opened anew.
   bool CheckFilesAndReopen();
+  // In the user's data folder only: makes a missing varo.db3 with AStatements (the empty table and
+  // its index) under a temporary name and renames it, so that no half-made file is ever left.
+  // A failure is shown with the path and its cause, and the program is asked to end (false).
+  bool CreateUserDatabase(const QStringList& AStatements);
 
  private:
   TDialogs& FDialogs;
@@ -78,6 +96,7 @@ class TQryControl {
   QString FDriverPath;
   QString FErrMessage;
   int FErrCode = 0;
+  bool FUserDataFolder = false;
 };
 
 // Runs AWork inside one transaction of AConnection: commit when it returns, roll back and

@@ -69,7 +69,8 @@ const QString& TQryVaro::CreateIndexSql() {
 }
 
 TQryVaro::TQryVaro(TDialogs& ADialogs, const QString& AFolder) : TQryControl(ADialogs, AFolder) {
-  OpenDatabase();
+  // An installed program's first start in a user's account makes the empty table there.
+  if (CreateUserDatabase({CreateTableSql(), CreateIndexSql()})) OpenDatabase();
 }
 
 TQryVaro::~TQryVaro() { CloseDatabase(); }

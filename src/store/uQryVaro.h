@@ -9,8 +9,10 @@
 
 class TQryVaro : public TQryControl {
  public:
-  // Opens varo.db3 of AFolder (default: the executable's folder); a missing database or library
-  // file shows its message and asks the program to end, and the store is still created.
+  // Opens varo.db3 of AFolder (default: the executable's folder), or of the user's data folder,
+  // made with the empty table on first start, when AFolder is read-only and has none (see
+  // TQryControl); a missing database or library file shows its message and asks the program to
+  // end, and the store is still created.
   explicit TQryVaro(TDialogs& ADialogs, const QString& AFolder = QString());
   ~TQryVaro() override;
 
