@@ -57,12 +57,13 @@ QString TQryControl::LoadedLibraryPath() {
 #ifdef Q_OS_WIN
   HMODULE module = nullptr;
   wchar_t name[MAX_PATH];
-  if (!GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
-                              GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                          reinterpret_cast<LPCWSTR>(&sqlite3_libversion), &module))
+  if (!GetModuleHandleExW(
+          GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+          reinterpret_cast<LPCWSTR>(&sqlite3_libversion), &module))
     return QString();
   const DWORD length = GetModuleFileNameW(module, name, MAX_PATH);
-  return length ? QDir::fromNativeSeparators(QString::fromWCharArray(name, int(length))) : QString();
+  return length ? QDir::fromNativeSeparators(QString::fromWCharArray(name, int(length)))
+                : QString();
 #else
   // Looked up at run time: the address of the symbol inside the library, not a stub in the program.
   void* symbol = dlsym(RTLD_DEFAULT, "sqlite3_libversion");
@@ -103,10 +104,11 @@ bool TQryControl::CreateUserDatabase(const QStringList& AStatements) {
     cause = QString::fromUtf8(e.what());
   }
   if (!temporary.isEmpty()) QFile::remove(temporary);
-  FDialogs.MessageBox(TMsgKind::Error,
-                      QStringLiteral("사용자 데이터 폴더에 DB 파일을 만들 수 없습니다.\r\n%1\r\n\r\n%2")
-                          .arg(FDbPath, cause),
-                      TMsgButtons::Ok);
+  FDialogs.MessageBox(
+      TMsgKind::Error,
+      QStringLiteral("사용자 데이터 폴더에 DB 파일을 만들 수 없습니다.\r\n%1\r\n\r\n%2")
+          .arg(FDbPath, cause),
+      TMsgButtons::Ok);
   FDialogs.Terminate();
   return false;
 }

@@ -17,16 +17,17 @@
 
 namespace {
 
-constexpr QFileDevice::Permissions kReadOnly =
-    QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
-    QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+constexpr QFileDevice::Permissions kReadOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                               QFileDevice::ReadGroup | QFileDevice::ExeGroup |
+                                               QFileDevice::ReadOther | QFileDevice::ExeOther;
 constexpr QFileDevice::Permissions kWritable = kReadOnly | QFileDevice::WriteOwner;
 
 // The user's data home of a fresh account: XDG_DATA_HOME points at a temporary folder for the
 // life of the object, so QStandardPaths finds the application's data folder below it.
 class TUserDataHome {
  public:
-  TUserDataHome() : FOld(qgetenv("XDG_DATA_HOME")), FHadOld(qEnvironmentVariableIsSet("XDG_DATA_HOME")) {
+  TUserDataHome()
+      : FOld(qgetenv("XDG_DATA_HOME")), FHadOld(qEnvironmentVariableIsSet("XDG_DATA_HOME")) {
     qputenv("XDG_DATA_HOME", FDir.path().toLocal8Bit());
   }
   ~TUserDataHome() {
@@ -90,7 +91,8 @@ TEST(DataLocation, AReadOnlyProgramFolderWithoutDatabaseUsesTheUserFolder) {
     // The library check looks at the SQLite library the process has loaded.
     EXPECT_EQ(store.DriverPath(), TQryControl::LoadedLibraryPath());
     EXPECT_TRUE(QFileInfo(store.DriverPath()).isFile()) << store.DriverPath().toStdString();
-    EXPECT_TRUE(store.DriverPath().contains(QStringLiteral("sqlite3"))) << store.DriverPath().toStdString();
+    EXPECT_TRUE(store.DriverPath().contains(QStringLiteral("sqlite3")))
+        << store.DriverPath().toStdString();
 
     // The first start made the empty table and its index, and nothing else in the folder.
     EXPECT_EQ(Scalar(home.DbPath(), "select count(*) from questionnaire"), "0");
@@ -160,10 +162,11 @@ TEST(DataLocation, AUserFolderThatCannotBeMadeIsNamedAndTheProgramEnds) {
   ASSERT_READ_ONLY(readOnly);
 
   TScriptedDialogs dialogs;
-  dialogs.ExpectStartingWith(TMsgKind::Error,
-                             QStringLiteral("사용자 데이터 폴더에 DB 파일을 만들 수 없습니다.\r\n") +
-                                 home.DbPath() + QStringLiteral("\r\n\r\n"),
-                             TMsgButtons::Ok);
+  dialogs.ExpectStartingWith(
+      TMsgKind::Error,
+      QStringLiteral("사용자 데이터 폴더에 DB 파일을 만들 수 없습니다.\r\n") + home.DbPath() +
+          QStringLiteral("\r\n\r\n"),
+      TMsgButtons::Ok);
   TQryVaro store(dialogs, folder.Path());
   EXPECT_TRUE(dialogs.AllShown());
   EXPECT_TRUE(dialogs.TerminateRequested());
@@ -211,8 +214,7 @@ TEST_F(UserFolderWindowTest, SavesThereAndTheResetBacksUpThere) {
                  TMsgButtons::YesNo, TMsgResult::Yes);
   Click(Form->btnEnvTableInit);
   EXPECT_EQ(Scalar(Home->DbPath(), "select count(*) from questionnaire"), "0");
-  const QStringList backups =
-      QDir(Home->AppFolder()).entryList({"varo-backup-*.db3"}, QDir::Files);
+  const QStringList backups = QDir(Home->AppFolder()).entryList({"varo-backup-*.db3"}, QDir::Files);
   ASSERT_EQ(backups.size(), 1);
   EXPECT_EQ(Scalar(QDir(Home->AppFolder()).filePath(backups[0]),
                    "select count(*) from questionnaire where id = 'E010101'"),
