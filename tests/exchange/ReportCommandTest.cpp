@@ -90,7 +90,7 @@ TEST_F(ReportCommandTest, WritesOnePagePerPupilInIdOrder) {
   const QString all = PdfText(Out.filePath(QStringLiteral("all.pdf")));
   EXPECT_EQ(PageIds(all), (QStringList{"E010101", "E010102", "M040307"}));
   EXPECT_EQ(all.count(QStringLiteral("* 평균점수는 5점 만점임.")), 3);
-  EXPECT_EQ(all.count(QStringLiteral("응답하지 않은 문항이 3개")), 1);
+  EXPECT_EQ(all.count(QStringLiteral("* 응답하지 않은 문항이 3개 있으며, 0점으로 계산됨.")), 1);
 
   // Given IDs: sorted, each once.
   run = Run({QStringLiteral("some.pdf"), QStringLiteral("M040307"), QStringLiteral("E010101"),

@@ -60,9 +60,13 @@ class PupilReportTest : public ResultPagesTest {
     ASSERT_EQ(items.size(), 1);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items[0]).center());
   }
-  // The PDF choice (the button itself) with the file name typed in the dialog.
-  void SaveReport(const QString& AName) {
+  // The PDF choice (the button itself) with the file name typed in the dialog and, when given,
+  // the answer to the overwrite question.
+  void SaveReport(const QString& AName, std::optional<TMsgResult> AOverwrite = std::nullopt) {
     Dialogs.ExpectSaveFile(QString::fromUtf8(kFilter), AName);
+    if (AOverwrite)
+      Dialogs.Expect(TMsgKind::Confirmation, QString::fromUtf8(kExists), TMsgButtons::YesNo,
+                     *AOverwrite);
     Click(Form->btnReport);
   }
   // Opens the button's menu by its arrow and picks the entry named AAction.
@@ -83,14 +87,19 @@ class PupilReportTest : public ResultPagesTest {
   }
 };
 
-// The words of the table line that begins with ACaption (after the caption).
+// The cells of the table line that begins with ACaption (after the caption).
 QStringList TableLine(const QString& AText, const QString& ACaption) {
+  const QString& caption = ACaption;
   for (const QString& line : AText.split(u'\n')) {
     const QString simple = line.simplified();
-    if (simple.startsWith(ACaption + u' '))
-      return simple.mid(ACaption.size() + 1).split(u' ', Qt::SkipEmptyParts);
+    if (simple.startsWith(caption + u' '))
+      return simple.mid(caption.size() + 1).split(u' ', Qt::SkipEmptyParts);
   }
   return {};
+}
+
+bool Shows(const QString& AText, const QString& APhrase) {
+  return AText.simplified().contains(APhrase);
 }
 
 }  // namespace
@@ -151,7 +160,7 @@ TEST_F(PupilReportTest, FiguresAreThoseOfTheSummaryPersonAndChartPages) {
     // The same figures read back from the written file.
     SaveReport(Out.filePath(id));
     const QString text = PdfText(Out.filePath(id + QStringLiteral(".pdf")));
-    EXPECT_TRUE(text.contains(QStringLiteral("인성검사 개인 결과")));
+    EXPECT_TRUE(Shows(text, QStringLiteral("인성검사 개인 결과")));
     const QStringList identity =
         TableLine(text, QStringLiteral("ID"));
     EXPECT_EQ(identity, (QStringList{id, QStringLiteral("성별"), QString::fromUtf8(c.Sex),
@@ -165,8 +174,8 @@ TEST_F(PupilReportTest, FiguresAreThoseOfTheSummaryPersonAndChartPages) {
                              summaryCells[(k - 1) * 3], summaryCells[(k - 1) * 3 + 1]}));
     }
     EXPECT_EQ(TableLine(text, QStringLiteral("합계")), QStringList{personCells[11]});
-    EXPECT_TRUE(text.contains(QStringLiteral("* 평균점수는 5점 만점임.")));
-    EXPECT_EQ(text.contains(QStringLiteral("* 응답하지 않은 문항이 7개 있으며, 0점으로 계산됨.")),
+    EXPECT_TRUE(Shows(text, QStringLiteral("* 평균점수는 5점 만점임.")));
+    EXPECT_EQ(Shows(text, QStringLiteral("* 응답하지 않은 문항이 7개 있으며, 0점으로 계산됨.")),
               c.Unanswered == 7);
     EXPECT_EQ(text.count(u'\f'), 1);  // one page
   }
@@ -207,13 +216,9 @@ TEST_F(PupilReportTest, FileNameIsCompletedAndAnExistingFileIsReplacedOnlyOnYes)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
   };
   setContent("old");
-  Dialogs.Expect(TMsgKind::Confirmation, QString::fromUtf8(kExists), TMsgButtons::YesNo,
-                 TMsgResult::No);
-  SaveReport(Out.filePath(QStringLiteral("보고서")));
+  SaveReport(Out.filePath(QStringLiteral("보고서")), TMsgResult::No);
   EXPECT_EQ(content(), QByteArray("old"));
-  Dialogs.Expect(TMsgKind::Confirmation, QString::fromUtf8(kExists), TMsgButtons::YesNo,
-                 TMsgResult::Yes);
-  SaveReport(pdf);
+  SaveReport(pdf, TMsgResult::Yes);
   EXPECT_TRUE(content().startsWith("%PDF-"));
 
   // Another extension gets ".pdf" after it; "x.PDF" keeps its own.
@@ -225,11 +230,12 @@ TEST_F(PupilReportTest, FileNameIsCompletedAndAnExistingFileIsReplacedOnlyOnYes)
 
   // A folder that does not exist: an error box naming the path; nothing is left anywhere.
   const QString missing = Out.filePath(QStringLiteral("없는폴더/보고서.pdf"));
+  Dialogs.ExpectSaveFile(QString::fromUtf8(kFilter), missing);
   Dialogs.ExpectStartingWith(TMsgKind::Error,
                              QStringLiteral("보고서 파일을 저장할 수 없습니다.\r\n") +
                                  QDir::toNativeSeparators(missing) + QStringLiteral("\r\n"),
                              TMsgButtons::Ok);
-  SaveReport(missing);
+  Click(Form->btnReport);
   EXPECT_TRUE(Dialogs.AllShown());
   EXPECT_EQ(QDir(Out.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).size(), 3);
 }
@@ -247,7 +253,7 @@ TEST_F(PupilReportTest, PrintChoiceGoesThroughThePrintDialog) {
   EXPECT_EQ(Print.Shown, 2);
   const QString text = PdfText(Print.OutputFile);
   EXPECT_TRUE(text.contains(QStringLiteral("M040307")));
-  EXPECT_TRUE(text.contains(QStringLiteral("* 응답하지 않은 문항이 7개 있으며, 0점으로 계산됨.")));
+  EXPECT_TRUE(Shows(text, QStringLiteral("* 응답하지 않은 문항이 7개 있으며, 0점으로 계산됨.")));
 
   // The menu's other entry is the PDF file.
   Dialogs.ExpectSaveFile(QString::fromUtf8(kFilter), Out.filePath(QStringLiteral("menu")));

@@ -16,5 +16,9 @@ inline QString PdfText(const QString& APath) {
                        APath, QStringLiteral("-")});
   process.waitForFinished(60000);
   EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-  return QString::fromUtf8(process.readAllStandardOutput());
+  QString text = QString::fromUtf8(process.readAllStandardOutput());
+  // Qt's PDF writer maps the blank glyph of some fonts to U+0001; pdftotext passes it on.
+  for (QChar& c : text)
+    if (c.unicode() < 0x20 && c != u'\n' && c != u'\f') c = u' ';
+  return text;
 }
