@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <cstdio>
+#include <ctime>
 
 #include "BenchSupport.h"
 #include "exchange/PupilReport.h"
@@ -14,12 +15,20 @@
 
 namespace {
 
+// Processor time of this process so far, in ms (the machine may be shared with other work).
+double CpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1000 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 // Resident memory now, in MB.
 double ResidentMb() {
   QFile status(QStringLiteral("/proc/self/status"));
   if (!status.open(QIODevice::ReadOnly)) return -1;
   for (const QByteArray& line : status.readAll().split('\n'))
-    if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+    if (line.startsWith("VmRSS:"))
+      return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
   return -1;
 }
 
@@ -31,15 +40,22 @@ void RunSize(int APupils) {
   TReportSource source(store);
   const double openMs = TimeMs([&] { source.Open(); });
   const QStringList ids = source.Ids();
+  // Each pupil's own figures (the averages are found through the key).
+  TPupilReport one;
+  const double figuresMs = TimeMs([&] {
+    for (const QString& id : ids) source.Report(id, one);
+  });
   const QString path = folder.Path() + QStringLiteral("/reports.pdf");
 
   // The whole run as the command does it: figures, painting, PDF through a temporary file.
   QElapsedTimer timer;
   timer.start();
+  const double cpuStart = CpuMs();
   TReportSource fresh(store);
   fresh.Open();
   SavePupilReportsPdf(path, fresh, ids);
   const double wholeMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+  const double wholeCpuMs = CpuMs() - cpuStart;
   const qint64 bytes = QFileInfo(path).size();
 
   // Memory while painting: sampled after a tenth, half and all of the pages.
@@ -62,9 +78,11 @@ void RunSize(int APupils) {
   }
   painter.end();
 
-  std::printf("%7d | %9.0f | %9.0f | %8.1f | %9.2f | %6.3f | %7.1f %7.1f %7.1f | %6.1f\n",
-              APupils, openMs, wholeMs, ids.size() / (wholeMs / 1000), bytes / 1048576.0,
-              bytes / 1024.0 / ids.size(), samples[0], samples[1], samples[2], PeakMemoryMb());
+  std::printf(
+      "%7d | %9.0f | %9.0f | %9.0f | %9.0f | %8.1f | %9.2f | %6.3f | %7.1f %7.1f %7.1f | %6.1f\n",
+      APupils, openMs, figuresMs, wholeMs, wholeCpuMs, ids.size() / (wholeMs / 1000),
+      bytes / 1048576.0, bytes / 1024.0 / ids.size(), samples[0], samples[1], samples[2],
+      PeakMemoryMb());
 }
 
 }  // namespace
@@ -77,7 +95,9 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) sizes.append(QString::fromLocal8Bit(argv[i]).toInt());
   if (sizes.isEmpty()) sizes = {1000};
   std::printf("VARO report benchmark: N pupils stored, N reports in one PDF\n");
-  std::printf(" pupils | figures ms | whole run ms | pages/s | file MB | KB/page | RSS MB at 10%% 50%% 100%% of the pages | peak MB\n");
+  std::printf(
+      " pupils | scans ms | pupils' figures ms | whole run ms | its CPU ms | pages/s | file MB | "
+      "KB/page | RSS MB at 10%% 50%% 100%% of the pages | peak MB\n");
   for (int pupils : sizes) RunSize(pupils);
   return 0;
 }

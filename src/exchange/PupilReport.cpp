@@ -113,8 +113,8 @@ class TPageMap {
     const double dpi = APainter.device() ? APainter.device()->logicalDpiX() : 72;
     FUnit = dpi / 25.4;
     // Fonts are sized in points on the device; the scale applies to them as well.
-    FScale = std::min({1.0, APage.width() / (kContentWidth * FUnit),
-                       APage.height() / (kContentHeight * FUnit)});
+    FScale = std::min(
+        {1.0, APage.width() / (kContentWidth * FUnit), APage.height() / (kContentHeight * FUnit)});
     FPainter.translate(APage.topLeft());
     FPainter.scale(FScale, FScale);
   }
@@ -130,9 +130,9 @@ class TPageMap {
 };
 
 void PaintIdentity(QPainter& APainter, const TPageMap& AMm, const TPupilReport& AReport) {
-  const QString cells[8] = {QStringLiteral("ID"),   AReport.Id,    QStringLiteral("성별"),
-                            AReport.Sex,            QStringLiteral("학년"), AReport.Grade,
-                            QStringLiteral("작성일"), AReport.Date};
+  const QString cells[8] = {
+      QStringLiteral("ID"),   AReport.Id,    QStringLiteral("성별"),   AReport.Sex,
+      QStringLiteral("학년"), AReport.Grade, QStringLiteral("작성일"), AReport.Date};
   const double widths[8] = {16, 32, 16, 24, 16, 24, 20, 32};
   APainter.setFont(ReportFont(10));
   APainter.setPen(QPen(kGridLine, AMm(0.25)));
@@ -174,13 +174,12 @@ double PaintFigures(QPainter& APainter, const TPageMap& AMm, const TPupilReport&
   for (int k = 1; k <= kCategoryCount + 1; ++k) {
     const bool totalRow = k > kCategoryCount;
     const double y = ATop + headHeight + (k - 1) * rowHeight;
-    const QString texts[6] = {
-        totalRow ? QStringLiteral("합계") : CategoryCaptions()[k - 1],
-        totalRow ? AReport.Total : AReport.Totals[k],
-        totalRow ? QString() : AReport.Averages[k],
-        totalRow ? QString() : AReport.AllAverages[k],
-        totalRow ? QString() : AReport.MaleAverages[k],
-        totalRow ? QString() : AReport.FemaleAverages[k]};
+    const QString texts[6] = {totalRow ? QStringLiteral("합계") : CategoryCaptions()[k - 1],
+                              totalRow ? AReport.Total : AReport.Totals[k],
+                              totalRow ? QString() : AReport.Averages[k],
+                              totalRow ? QString() : AReport.AllAverages[k],
+                              totalRow ? QString() : AReport.MaleAverages[k],
+                              totalRow ? QString() : AReport.FemaleAverages[k]};
     x = 0;
     for (int c = 0; c < 6; ++c) {
       const QRectF r = AMm.Rect(x, y, widths[c], rowHeight);
@@ -234,8 +233,8 @@ void PaintChart(QPainter& APainter, const TPageMap& AMm, const TPupilReport& ARe
   APainter.drawText(AMm.Rect(AArea.x(), AArea.y() + 2, AArea.width(), 8), Qt::AlignCenter,
                     QStringLiteral("하위요인별 개인 평균 점수/경향성"));
 
-  const QRectF plot = AMm.Rect(AArea.x() + 12, AArea.y() + 16, AArea.width() - 18,
-                               AArea.height() - 30);
+  const QRectF plot =
+      AMm.Rect(AArea.x() + 12, AArea.y() + 16, AArea.width() - 18, AArea.height() - 30);
   const double slot = plot.width() / kCategoryCount;
   auto yOf = [&](double AValue) {
     return plot.bottom() - std::clamp(AValue, 0.0, 5.0) / 5.0 * plot.height();
@@ -273,8 +272,10 @@ void PaintChart(QPainter& APainter, const TPageMap& AMm, const TPupilReport& ARe
   QPainterPath path;
   for (int k = 1; k <= kCategoryCount; ++k) {
     const QPointF p(xOf(k), yOf(AReport.PupilLine[k]));
-    if (k == 1) path.moveTo(p);
-    else path.lineTo(p);
+    if (k == 1)
+      path.moveTo(p);
+    else
+      path.lineTo(p);
   }
   APainter.setBrush(Qt::NoBrush);
   APainter.setPen(QPen(lineColour, AMm(0.6), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -295,8 +296,8 @@ void PaintChart(QPainter& APainter, const TPageMap& AMm, const TPupilReport& ARe
     const double barY = yOf(bar), ownY = yOf(own);
     const bool ownAbove = own >= bar ? true : (plot.bottom() - ownY) < markReach;
     // A pupil's point just above the bar top would sit in the bar's box: that box goes inside.
-    const bool barAbove = !(ownAbove && ownY <= barY && barY - ownY < markReach) ||
-                          plot.bottom() - barY < markReach;
+    const bool barAbove =
+        !(ownAbove && ownY <= barY && barY - ownY < markReach) || plot.bottom() - barY < markReach;
     ValueMark(APainter, AMm, QPointF(xOf(k), barY), bar, barAbove, numbers);
     ValueMark(APainter, AMm, QPointF(xOf(k), ownY), own, ownAbove, numbers);
   }
@@ -417,7 +418,7 @@ bool SavePupilReportsPdf(const QString& APath, const TReportSource& ASource,
     file.cancelWriting();
     return false;
   }
-  if (file.error() != QFileDevice::NoError) fail(file.errorString());
+  // A failed write (a full disk) is reported by the commit, with the system's words.
   if (!file.commit()) fail(file.errorString());
   return true;
 }

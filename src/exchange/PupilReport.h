@@ -21,13 +21,13 @@ class TQryVaro;
 
 // What one page shows, as texts and chart values (index 1 to 10: the sub-factors).
 struct TPupilReport {
-  QString Id, Sex, Grade, Date;  // labels as on the raw answer page; empty for unknown codes
+  QString Id, Sex, Grade, Date;    // labels as on the raw answer page; empty for unknown codes
   std::array<QString, 11> Totals;  // the pupil's sums, as on the person by sub-factor page
   QString Total;                   // "#,##0"
   // "#,##0.00": the pupil, all respondents, boys, girls.
   std::array<QString, 11> Averages, AllAverages, MaleAverages, FemaleAverages;
   std::array<double, 11> PupilLine{}, AllBars{};  // chart values; a sub-factor without rows: 0
-  int Unanswered = 0;                               // items stored unanswered (answer 0)
+  int Unanswered = 0;                             // items stored unanswered (answer 0)
 };
 
 // The figures of every stored pupil from one reading of each result (the group averages, the

@@ -54,8 +54,9 @@ int Run(const QString& AOut, QStringList AIds) {
     for (const QString& id : AIds)
       if (!source.Contains(id)) unknown.append(id);
     if (!unknown.isEmpty()) {
-      PrintTo(stderr, QStringLiteral("저장되지 않은 응답자 ID입니다: %1\n보고서를 만들지 않았습니다.")
-                          .arg(unknown.join(QStringLiteral(", "))));
+      PrintTo(stderr,
+              QStringLiteral("저장되지 않은 응답자 ID입니다: %1\n보고서를 만들지 않았습니다.")
+                  .arg(unknown.join(QStringLiteral(", "))));
       return 1;
     }
     // One page per respondent, in ID order as the result pages list them.

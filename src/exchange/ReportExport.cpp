@@ -48,7 +48,8 @@ void TfrmMain::CreateReportButton() {
                        Qt::AlignRight | Qt::AlignVCenter);
   layout->insertSpacing(0, 111 + layout->spacing());
 
-  connect(btnReport, &QToolButton::clicked, this, [this] { Guarded([this] { btnReportClick(); }); });
+  connect(btnReport, &QToolButton::clicked, this,
+          [this] { Guarded([this] { btnReportClick(); }); });
   connect(pdf, &QAction::triggered, this, [this] { Guarded([this] { SavePupilReport(); }); });
   connect(print, &QAction::triggered, this, [this] { Guarded([this] { PrintPupilReport(); }); });
   connect(lbIdResult3, &QListWidget::itemSelectionChanged, this, [this] { UpdateReportButton(); });
@@ -60,7 +61,9 @@ void TfrmMain::UpdateReportButton() {
   if (btnReport) btnReport->setEnabled(!SelectedId(lbIdResult3).isEmpty());
 }
 
-void TfrmMain::btnReportClick() { SavePupilReport(); }
+void TfrmMain::btnReportClick() {
+  SavePupilReport();
+}
 
 void TfrmMain::SavePupilReport() {
   const QString id = SelectedId(lbIdResult3);
@@ -101,7 +104,8 @@ void TfrmMain::PrintPupilReport() {
   if (!dialogs.ChoosePrinter(printer)) return;
   THourglass hourglass;
   if (!PaintPupilReports(printer, source, {id}))
-    FDialogs.MessageBox(TMsgKind::Error,
-                        QStringLiteral("보고서를 인쇄할 수 없습니다.\r\n%1").arg(printer.printerName()),
-                        TMsgButtons::Ok);
+    FDialogs.MessageBox(
+        TMsgKind::Error,
+        QStringLiteral("보고서를 인쇄할 수 없습니다.\r\n%1").arg(printer.printerName()),
+        TMsgButtons::Ok);
 }

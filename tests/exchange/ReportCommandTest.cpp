@@ -77,7 +77,8 @@ QStringList PageIds(const QString& AText) {
   if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
   for (const QString& page : pages)
     for (const QString& line : page.split(u'\n'))
-      if (line.simplified().startsWith(QStringLiteral("ID "))) ids.append(line.simplified().split(u' ')[1]);
+      if (line.simplified().startsWith(QStringLiteral("ID ")))
+        ids.append(line.simplified().split(u' ')[1]);
   return ids;
 }
 
@@ -86,7 +87,8 @@ QStringList PageIds(const QString& AText) {
 TEST_F(ReportCommandTest, WritesOnePagePerPupilInIdOrder) {
   TRun run = Run({QStringLiteral("all.pdf")});
   EXPECT_EQ(run.ExitCode, 0) << run.Err.toStdString();
-  EXPECT_TRUE(run.Out.contains(QStringLiteral("3명의 보고서를 저장했습니다"))) << run.Out.toStdString();
+  EXPECT_TRUE(run.Out.contains(QStringLiteral("3명의 보고서를 저장했습니다")))
+      << run.Out.toStdString();
   const QString all = PdfText(Out.filePath(QStringLiteral("all.pdf")));
   EXPECT_EQ(PageIds(all), (QStringList{"E010101", "E010102", "M040307"}));
   EXPECT_EQ(all.count(QStringLiteral("* 평균점수는 5점 만점임.")), 3);
@@ -114,7 +116,8 @@ TEST_F(ReportCommandTest, FailuresExitNonZeroWithAMessageAndNoFile) {
     int ExitCode;
     QString Message;
   } cases[] = {
-      {{kept, QStringLiteral("E010101"), QStringLiteral("E019999")}, 1,
+      {{kept, QStringLiteral("E010101"), QStringLiteral("E019999")},
+       1,
        QStringLiteral("저장되지 않은 응답자 ID입니다: E019999")},
       {{missingFolder}, 1, QStringLiteral("보고서 파일을 저장할 수 없습니다.\n") + missingFolder},
       {{Out.path()}, 1, QStringLiteral("보고서 파일을 저장할 수 없습니다.\n") + Out.path()},
@@ -136,7 +139,8 @@ TEST_F(ReportCommandTest, FailuresExitNonZeroWithAMessageAndNoFile) {
   Folder.Exec(QStringLiteral("DELETE FROM questionnaire"));
   TRun run = Run({QStringLiteral("none.pdf")});
   EXPECT_EQ(run.ExitCode, 1);
-  EXPECT_TRUE(run.Err.contains(QStringLiteral("저장된 응답자가 없습니다."))) << run.Err.toStdString();
+  EXPECT_TRUE(run.Err.contains(QStringLiteral("저장된 응답자가 없습니다.")))
+      << run.Err.toStdString();
   ASSERT_TRUE(QFile::remove(Folder.DbPath()));
   run = Run({QStringLiteral("none.pdf")});
   EXPECT_EQ(run.ExitCode, 1);

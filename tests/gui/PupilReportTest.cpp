@@ -1,12 +1,12 @@
 // The counselling report from the chart page: its figures against the result pages, the button,
 // the PDF file and the print choice.
 #include <QApplication>
+#include <QBarSet>
 #include <QDate>
 #include <QDir>
 #include <QLineSeries>
 #include <QMenu>
 #include <QPrinter>
-#include <QBarSet>
 #include <QStackedBarSeries>
 #include <QTimer>
 #include <QToolButton>
@@ -58,7 +58,8 @@ class PupilReportTest : public ResultPagesTest {
     QListWidget* list = Form->lbIdResult3;
     const QList<QListWidgetItem*> items = list->findItems(AId, Qt::MatchExactly);
     ASSERT_EQ(items.size(), 1);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items[0]).center());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(items[0]).center());
   }
   // The PDF choice (the button itself) with the file name typed in the dialog and, when given,
   // the answer to the overwrite question.
@@ -81,7 +82,8 @@ class PupilReportTest : public ResultPagesTest {
       QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
     });
     QToolButton* button = Form->btnReport;
-    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(button->width() - 5, button->height() / 2));
+    QTest::mouseClick(button, Qt::LeftButton, {},
+                      QPoint(button->width() - 5, button->height() / 2));
     QCoreApplication::processEvents();
     EXPECT_TRUE(picked) << "the menu did not open";
   }
@@ -161,8 +163,7 @@ TEST_F(PupilReportTest, FiguresAreThoseOfTheSummaryPersonAndChartPages) {
     SaveReport(Out.filePath(id));
     const QString text = PdfText(Out.filePath(id + QStringLiteral(".pdf")));
     EXPECT_TRUE(Shows(text, QStringLiteral("인성검사 개인 결과")));
-    const QStringList identity =
-        TableLine(text, QStringLiteral("ID"));
+    const QStringList identity = TableLine(text, QStringLiteral("ID"));
     EXPECT_EQ(identity, (QStringList{id, QStringLiteral("성별"), QString::fromUtf8(c.Sex),
                                      QStringLiteral("학년"), QString::fromUtf8(c.Grade),
                                      QStringLiteral("작성일"),

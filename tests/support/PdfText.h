@@ -1,9 +1,9 @@
 #pragma once
 // The text of a PDF file as poppler's pdftotext reads it (layout kept, pages end in a form feed).
+#include <gtest/gtest.h>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QString>
-#include <gtest/gtest.h>
 
 inline QString PdfText(const QString& APath) {
   const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
