@@ -262,3 +262,19 @@ TEST_F(PupilReportTest, PrintChoiceGoesThroughThePrintDialog) {
   EXPECT_TRUE(QFile::exists(Out.filePath(QStringLiteral("menu.pdf"))));
   EXPECT_TRUE(Dialogs.AllShown());
 }
+
+TEST_F(PupilReportTest, ARespondentDeletedMeanwhileGetsAWarningAndNoFile) {
+  ChooseOnChartPage(QStringLiteral("H060101"));
+  // Another program removes the respondent while the list still shows it.
+  Folder.Exec(QStringLiteral("DELETE FROM questionnaire WHERE id = 'H060101'"));
+  Dialogs.ExpectSaveFile(QString::fromUtf8(kFilter), Out.filePath(QStringLiteral("gone")));
+  Dialogs.Expect(TMsgKind::Warning, QStringLiteral("선택한 응답자의 자료가 없습니다."),
+                 TMsgButtons::Ok);
+  Click(Form->btnReport);
+  Dialogs.Expect(TMsgKind::Warning, QStringLiteral("선택한 응답자의 자료가 없습니다."),
+                 TMsgButtons::Ok);
+  PickFromMenu("actReportPrint");
+  EXPECT_EQ(Print.Shown, 0);
+  EXPECT_TRUE(Dialogs.AllShown());
+  EXPECT_TRUE(QDir(Out.path()).isEmpty());
+}
