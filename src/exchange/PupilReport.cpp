@@ -27,26 +27,30 @@ bool TReportSource::Open() {
   if (!ScanChartAverages(FStore, FGroups) || !ScanPersonAnswers(FStore, FAnswers) ||
       !ScanPersonFactor(FStore, FSums))
     return false;
-  // Both scans list every respondent with a row, in the same ascending order.
-  if (FAnswers.size() != FSums.size()) return false;
-  for (size_t i = 0; i < FAnswers.size(); ++i) FIndex.insert(FAnswers[i].Id, static_cast<int>(i));
+  // Both scans list every respondent with a row; another program may have saved one between
+  // them, so each is found by its ID.
+  QHash<QString, int> sums;
+  for (size_t i = 0; i < FSums.size(); ++i) sums.insert(FSums[i].Id, static_cast<int>(i));
+  for (size_t i = 0; i < FAnswers.size(); ++i) {
+    const auto found = sums.constFind(FAnswers[i].Id);
+    if (found != sums.constEnd()) FIndex.insert(FAnswers[i].Id, {static_cast<int>(i), *found});
+  }
   return true;
 }
 
 QStringList TReportSource::Ids() const {
   QStringList ids;
-  ids.reserve(static_cast<qsizetype>(FAnswers.size()));
-  for (const TPersonAnswerRow& row : FAnswers) ids.append(row.Id);
+  ids.reserve(FIndex.size());
+  for (const TPersonAnswerRow& row : FAnswers)
+    if (FIndex.contains(row.Id)) ids.append(row.Id);
   return ids;
 }
 
 bool TReportSource::Report(const QString& AId, TPupilReport& AReport) const {
   const auto found = FIndex.constFind(AId);
   if (found == FIndex.constEnd()) return false;
-  const size_t i = static_cast<size_t>(*found);
-  const TPersonAnswerRow& answers = FAnswers[i];
-  const TPersonFactorRow& sums = FSums[i];
-  if (sums.Id != AId) return false;
+  const TPersonAnswerRow& answers = FAnswers[static_cast<size_t>(found->first)];
+  const TPersonFactorRow& sums = FSums[static_cast<size_t>(found->second)];
   TAverages own;
   if (!ScanRespondentAverages(FStore, AId, own)) return false;
 

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "results/ResultScan.h"
@@ -51,7 +52,7 @@ class TReportSource {
   TChartAverages FGroups;
   std::vector<TPersonAnswerRow> FAnswers;
   std::vector<TPersonFactorRow> FSums;
-  QHash<QString, int> FIndex;  // ID → row of both vectors
+  QHash<QString, std::pair<int, int>> FIndex;  // ID → its row in FAnswers and in FSums
 };
 
 // Paints one page into APage (device coordinates of APainter's device).
