@@ -3,7 +3,8 @@ set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-charts-dev qt6-translations-l10n
-          libgl-dev libqt6opengl6-dev libxkbcommon-dev libsqlite3-dev libgtest-dev fonts-nanum xvfb xauth)
+          libgl-dev libqt6opengl6-dev libxkbcommon-dev libsqlite3-dev libgtest-dev fonts-nanum xvfb xauth
+          poppler-utils)
 
 varo_install_packages() {
   local missing=()

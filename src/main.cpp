@@ -1,8 +1,10 @@
+#include "exchange/ReportCommand.h"
 #include "platform/Application.h"
 #include "platform/QtDialogs.h"
 #include "shell/Main.h"
 
 int main(int argc, char** argv) {
+  if (IsReportCommand(argc, argv)) return RunReportCommand(argc, argv);
   TVaroApplication app(argc, argv);
   TQtDialogs dialogs;
   TfrmMain frmMain(dialogs);

@@ -19,6 +19,7 @@
 #include "platform/FrozenRows.h"
 #include "platform/GridView.h"
 #include "platform/Guarded.h"
+#include "results/ChartColours.h"
 #include "shell/Main.h"
 #include "store/uQuestionnaireStr.h"
 
@@ -81,10 +82,6 @@ QHBoxLayout* WithSwatch(unsigned ARgb, QCheckBox* ABox) {
   row->addStretch();
   return row;
 }
-
-// One colour per bar, each bar being its own set.
-const unsigned kBarColours[kCategoryCount] = {0xE74C3C, 0x3CB44B, 0xF1C40F, 0x4363D8, 0xF58231,
-                                              0x911EB4, 0x46F0F0, 0xF032E6, 0xBCF60C, 0x9A6324};
 
 }  // namespace
 

@@ -115,6 +115,7 @@ void TfrmMain::CreateControls() {
     PageControl1->addTab(page, QString::fromUtf8(p.Caption));
   }
   CreateResultPages();
+  CreateReportButton();
   connect(BitBtn1, &QPushButton::clicked, this, [this] { Guarded([this] { BitBtn1Click(); }); });
   connect(btnSaveChart, &QPushButton::clicked, this,
           [this] { Guarded([this] { btnSaveChartClick(); }); });

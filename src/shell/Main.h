@@ -25,6 +25,8 @@ class QPlainTextEdit;
 class QPushButton;
 class QSplitter;
 class QStatusBar;
+class QToolButton;
+class TPrintDialogs;
 class QWidget;
 class TGridView;
 class TPageControl;
@@ -117,6 +119,16 @@ class TfrmMain : public QMainWindow {
   void btnSaveChartClick();
   void SaveChartBitmap();
 
+  // exchange: counselling report of the respondent selected in lbIdResult3 (btnReport: PDF,
+  // its menu: PDF or print)
+  void CreateReportButton();
+  void UpdateReportButton();
+  void btnReportClick();
+  void SavePupilReport();
+  void PrintPupilReport();
+  // The print dialog (default: the platform's); the window does not own it.
+  void SetPrintDialogs(TPrintDialogs* ADialogs) { FPrintDialogs = ADialogs; }
+
   // exchange: data reset
   void btnEnvTableInitClick();
   // varo-backup-YYYYMMDD-HHMMSS.db3 beside the database, not yet taken.
@@ -172,6 +184,7 @@ class TfrmMain : public QMainWindow {
   bool FIsChanged = false;
   TWorkState FWorkState = wsNone;
   bool FShown = false;
+  TPrintDialogs* FPrintDialogs = nullptr;
 
  public:
   // Controls, named as the program names them (object names equal the member names).
@@ -209,6 +222,7 @@ class TfrmMain : public QMainWindow {
   QPushButton* BitBtn2 = nullptr;
   QPushButton* btnSaveChart = nullptr;
   QPushButton* btnResult3 = nullptr;
+  QToolButton* btnReport = nullptr;
 
   // result pages
   TGridView* AdvStringGrid2 = nullptr;
