@@ -107,7 +107,7 @@ void TQryControl::BackupDatabase(const QString& APath, const QString& ATitle) {
     try {
       target.Open();
     } catch (const EDatabaseError& e) {
-      raiseFileError(e.Message(), 0);
+      raiseFileError(QString::fromUtf8(sqlite3_errstr(e.Code())), 0);  // SQLite's words only
     }
     sqlite3_backup* backup =
         sqlite3_backup_init(target.Handle(), "main", FzcConnect.Handle(), "main");
