@@ -110,9 +110,10 @@ void TWholeFile::Cancel() {
 }
 
 void TWholeFile::Raise(int ASystemError) {
-  QString words = FFile.errorString();
-  if ((words.isEmpty() || words == QLatin1String("Unknown error")) && ASystemError != 0)
-    words = QString::fromLocal8Bit(std::strerror(ASystemError));
+  // The system's own words for the error number when there is one: QFileDevice reports a
+  // failed flush as an unknown error.
+  const QString words = ASystemError != 0 ? QString::fromLocal8Bit(std::strerror(ASystemError))
+                                          : FFile.errorString();
   Cancel();
   const TFileFault fault = FileWriteFault(FPath, ASystemError);
   throw EFileError(FileWriteMessage(FTitle, FPath, fault, words, FTargetExisted));

@@ -61,7 +61,10 @@ TEST(SaveFile, AFullDiskKeepsTheOldFileAndSaysSo) {
                               "않았습니다.\r\n\r\n") +
                message.section(QStringLiteral("\r\n\r\n"), 1))
                   .toStdString());
-    EXPECT_FALSE(message.section(QStringLiteral("\r\n\r\n"), 1).isEmpty()) << "system's words";
+    const QString words = message.section(QStringLiteral("\r\n\r\n"), 1);
+    EXPECT_FALSE(words.isEmpty() || words.contains("Unknown error") ||
+                 words.contains(QStringLiteral("알 수 없는")))
+        << "the system's words: " << words.toStdString();
     EXPECT_EQ(ReadAll(path), "old content\r\n");
     EXPECT_EQ(disk.Files(), QStringList{"old.csv"}) << "a temporary was left";
   }
