@@ -35,10 +35,10 @@ void TfrmMain::btnEnvTableInitClick() {
     FDialogs.MessageBox(TMsgKind::Error, QString::fromUtf8(e.what()), TMsgButtons::Ok);
     return;
   } catch (const std::exception& e) {
-    FDialogs.MessageBox(TMsgKind::Error,
-                        QStringLiteral("%1\r\n%2\r\n\r\n%3")
-                            .arg(title, backup, QString::fromUtf8(e.what())),
-                        TMsgButtons::Ok);
+    FDialogs.MessageBox(
+        TMsgKind::Error,
+        QStringLiteral("%1\r\n%2\r\n\r\n%3").arg(title, backup, QString::fromUtf8(e.what())),
+        TMsgButtons::Ok);
     return;
   }
   try {

@@ -16,7 +16,9 @@ constexpr qint64 kNearlyFull = 1024 * 1024;
 
 }  // namespace
 
-QString DefaultSaveTitle() { return QStringLiteral("파일을 저장할 수 없습니다."); }
+QString DefaultSaveTitle() {
+  return QStringLiteral("파일을 저장할 수 없습니다.");
+}
 
 TFileFault FileWriteFault(const QString& APath, int ASystemError) {
   const QFileInfo target(APath);
@@ -68,8 +70,8 @@ QString FileFaultText(TFileFault AFault) {
 
 QString FileWriteMessage(const QString& ATitle, const QString& APath, TFileFault AFault,
                          const QString& ASystemWords, bool AOldFileKept) {
-  QString text = ATitle + QStringLiteral("\r\n") + APath + QStringLiteral("\r\n") +
-                 FileFaultText(AFault);
+  QString text =
+      ATitle + QStringLiteral("\r\n") + APath + QStringLiteral("\r\n") + FileFaultText(AFault);
   if (AOldFileKept) text += QStringLiteral(" 원래 있던 파일은 바뀌지 않았습니다.");
   if (!ASystemWords.isEmpty()) text += QStringLiteral("\r\n\r\n") + ASystemWords;
   return text;
@@ -82,7 +84,9 @@ TWholeFile::TWholeFile(const QString& APath, const QString& ATitle)
   if (!FFile.open(QIODevice::WriteOnly)) Raise(errno);
 }
 
-TWholeFile::~TWholeFile() { Cancel(); }
+TWholeFile::~TWholeFile() {
+  Cancel();
+}
 
 void TWholeFile::Write(const QByteArray& ABytes) {
   errno = 0;
@@ -112,8 +116,8 @@ void TWholeFile::Cancel() {
 void TWholeFile::Raise(int ASystemError) {
   // The system's own words for the error number when there is one: QFileDevice reports a
   // failed flush as an unknown error.
-  const QString words = ASystemError != 0 ? QString::fromLocal8Bit(std::strerror(ASystemError))
-                                          : FFile.errorString();
+  const QString words =
+      ASystemError != 0 ? QString::fromLocal8Bit(std::strerror(ASystemError)) : FFile.errorString();
   Cancel();
   const TFileFault fault = FileWriteFault(FPath, ASystemError);
   throw EFileError(FileWriteMessage(FTitle, FPath, fault, words, FTargetExisted));

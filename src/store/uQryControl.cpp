@@ -95,8 +95,7 @@ void TQryControl::BackupDatabase(const QString& APath, const QString& ATitle) {
   auto raiseFileError = [&](const QString& AWords, int ASystemError) {
     QFile::remove(temporary);
     QFile::remove(journal);
-    throw EFileError(
-        FileWriteMessage(ATitle, APath, FileWriteFault(APath, ASystemError), AWords));
+    throw EFileError(FileWriteMessage(ATitle, APath, FileWriteFault(APath, ASystemError), AWords));
   };
   int rc = SQLITE_OK;
   QString words;
@@ -124,13 +123,15 @@ void TQryControl::BackupDatabase(const QString& APath, const QString& ATitle) {
       systemError = sqlite3_system_errno(target.Handle());
     }
   }  // the copy is closed (and its journal gone) before it is renamed
-  if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) {
+  const int primary = rc & 0xff;
+  if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) {
     // varo.db3 itself could not be read: another program holds it.
     QFile::remove(temporary);
     QFile::remove(journal);
     throw EDatabaseError(words, rc);
   }
-  if (rc != SQLITE_DONE) raiseFileError(words, rc == SQLITE_FULL && !systemError ? ENOSPC : systemError);
+  if (rc != SQLITE_DONE)
+    raiseFileError(words, primary == SQLITE_FULL && !systemError ? ENOSPC : systemError);
   errno = 0;
   if (!QFile::rename(temporary, APath)) raiseFileError(QString(), errno);
 }

@@ -8,7 +8,8 @@
 
 namespace {
 
-const char* const kFullDisk = "\r\n디스크에 남은 공간이 부족합니다. 원래 있던 파일은 바뀌지 않았습니다.\r\n\r\n";
+const char* const kFullDisk =
+    "\r\n디스크에 남은 공간이 부족합니다. 원래 있던 파일은 바뀌지 않았습니다.\r\n\r\n";
 
 QByteArray ReadAll(const QString& APath) {
   QFile file(APath);
@@ -84,7 +85,8 @@ TEST_F(FullDiskTest, AResetWhoseBackupCannotBeWrittenResetsNothing) {
   SKIP_UNLESS_MOUNTED(disk);
   Form.reset();
   ASSERT_TRUE(QFile::copy(Folder.DbPath(), disk.FilePath("varo.db3")));
-  ASSERT_TRUE(QFile::copy(Folder.LibraryPath(), disk.FilePath(QFileInfo(Folder.LibraryPath()).fileName())));
+  ASSERT_TRUE(
+      QFile::copy(Folder.LibraryPath(), disk.FilePath(QFileInfo(Folder.LibraryPath()).fileName())));
   Form = std::make_unique<TfrmMain>(Dialogs, disk.Path());
   Form->show();
   const QStringList before = disk.Files();

@@ -50,7 +50,11 @@ TEST(SaveFile, AFullDiskKeepsTheOldFileAndSaysSo) {
   // the commit: each fails, and each leaves the old file.
   const std::function<void()> writes[] = {
       [&] { SaveFileWhole(path, big); },
-      [&] { SaveFileWhole(path, [&](QIODevice& d) { for (int i = 0; i < 50; ++i) d.write(big.left(4096)); }); },
+      [&] {
+        SaveFileWhole(path, [&](QIODevice& d) {
+          for (int i = 0; i < 50; ++i) d.write(big.left(4096));
+        });
+      },
       [&] { SaveFileWhole(path, QByteArray("small")); },
   };
   for (const auto& write : writes) {
@@ -84,8 +88,8 @@ TEST(SaveFile, EachCauseIsNamedInKorean) {
       {"a folder of that name", dir.filePath("folder.csv"), "같은 이름의 폴더가 있습니다."},
   };
   if (readOnly.Mounted())
-    cases.push_back({"read-only disk", readOnly.FilePath("a.csv"),
-                     "이 폴더나 파일에 쓸 권한이 없습니다."});
+    cases.push_back(
+        {"read-only disk", readOnly.FilePath("a.csv"), "이 폴더나 파일에 쓸 권한이 없습니다."});
   else
     std::cout << "[  NOTE    ] read-only case left out: " << readOnly.Reason().toStdString()
               << "\n";

@@ -99,7 +99,8 @@ TEST_F(TTableDumpTest, RealsAreWrittenAsDecimals) {
   const QString copy = Path("copy.db3");
   Exec(copy, "CREATE TABLE r (v real)");
   ASSERT_TRUE(FControl.LoadToCsv(copy, "r", Path("r.txt")));
-  EXPECT_EQ(Rows(copy, "SELECT v FROM r ORDER BY rowid"), Rows(Db(), "SELECT v FROM r ORDER BY rowid"));
+  EXPECT_EQ(Rows(copy, "SELECT v FROM r ORDER BY rowid"),
+            Rows(Db(), "SELECT v FROM r ORDER BY rowid"));
 }
 
 TEST_F(TTableDumpTest, AFullDiskRaisesAndKeepsTheOldDump) {

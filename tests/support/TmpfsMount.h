@@ -29,7 +29,6 @@ class TTmpfsMount {
 };
 
 // Skips the current test when AMount could not be mounted.
-#define SKIP_UNLESS_MOUNTED(AMount)                                             \
-  if (!(AMount).Mounted())                                                      \
-  GTEST_SKIP() << "a tmpfs cannot be mounted here (needs root): "               \
-               << (AMount).Reason().toStdString()
+#define SKIP_UNLESS_MOUNTED(AMount) \
+  if (!(AMount).Mounted())          \
+  GTEST_SKIP() << "a tmpfs cannot be mounted here (needs root): " << (AMount).Reason().toStdString()
