@@ -1,13 +1,13 @@
 // The trend chart saved as a bitmap, exactly as it stands on the screen.
-#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
+#include <cerrno>
 
 #include "exchange/FileExtension.h"
 #include "platform/ChartView.h"
 #include "platform/Hourglass.h"
-#include "platform/TextFile.h"
+#include "platform/SaveFile.h"
 #include "shell/Main.h"
 
 void TfrmMain::btnSaveChartClick() { SaveChartBitmap(); }
@@ -29,8 +29,9 @@ void TfrmMain::SaveChartBitmap() {
     QPainter painter(&image);
     ChartResult3->viewport()->render(&painter);
   }
-  QFile file(name);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || !image.save(&file, "BMP"))
-    throw EFileError(QStringLiteral("그래프 그림 파일을 저장할 수 없습니다.\r\n%1\r\n%2")
-                         .arg(name, file.errorString()));
+  // Whole or not at all: a failed write leaves any old picture of that name as it was.
+  TWholeFile file(name, QStringLiteral("그래프 그림 파일을 저장할 수 없습니다."));
+  errno = 0;
+  if (!image.save(&file.Device(), "BMP")) file.Raise(errno);
+  file.Commit();
 }

@@ -1,12 +1,12 @@
 // Emptying the database: a backup copy first, then the table dropped and created again in one
 // transaction, so that a failure leaves every stored answer in place.
 #include <QDateTime>
-#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 
 #include "platform/Hourglass.h"
+#include "platform/TextFile.h"
 #include "shell/Main.h"
 
 QString TfrmMain::BackupFileName() const {
@@ -26,14 +26,19 @@ void TfrmMain::btnEnvTableInitClick() {
     return;
   THourglass hourglass;
   const QString backup = BackupFileName();
+  const QString title = QStringLiteral(
+      "백업 파일을 만들 수 없어 초기화하지 않았습니다. 저장된 자료는 그대로 있습니다.");
   try {
-    FQryVaro->BackupDatabase(backup);
+    FQryVaro->BackupDatabase(backup, title);
+  } catch (const EFileError& e) {
+    // The backup file, the cause and the system's words; varo.db3 was not touched.
+    FDialogs.MessageBox(TMsgKind::Error, QString::fromUtf8(e.what()), TMsgButtons::Ok);
+    return;
   } catch (const std::exception& e) {
-    QFile::remove(backup);
-    FDialogs.MessageBox(TMsgKind::Error,
-                        QStringLiteral("백업 파일을 만들 수 없어 초기화하지 않았습니다.\r\n%1\r\n\r\n%2")
-                            .arg(backup, QString::fromUtf8(e.what())),
-                        TMsgButtons::Ok);
+    FDialogs.MessageBox(
+        TMsgKind::Error,
+        QStringLiteral("%1\r\n%2\r\n\r\n%3").arg(title, backup, QString::fromUtf8(e.what())),
+        TMsgButtons::Ok);
     return;
   }
   try {

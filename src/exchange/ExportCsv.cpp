@@ -1,14 +1,10 @@
 // Saving a result grid as a CSV file: the file name from the save dialog, the bytes from the
 // writers of CsvExport.h.
-#include <QFile>
-
-#include <functional>
-
 #include "exchange/CsvExport.h"
 #include "exchange/FileExtension.h"
 #include "platform/GridView.h"
 #include "platform/Hourglass.h"
-#include "platform/TextFile.h"
+#include "platform/SaveFile.h"
 #include "shell/Main.h"
 
 namespace {
@@ -22,17 +18,10 @@ QString AskCsvFileName(TDialogs& ADialogs) {
   return CompleteFileExtension(name, QStringLiteral(".csv"));
 }
 
-// Replaces APath without asking; a file that cannot be made or written raises EFileError.
-void WriteCsvFile(const QString& APath, const std::function<void(QIODevice&)>& AWrite) {
-  QFile file(APath);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-    throw EFileError(
-        QStringLiteral("파일을 만들 수 없습니다: %1\r\n%2").arg(APath, file.errorString()));
-  AWrite(file);
-  if (!file.flush())
-    throw EFileError(
-        QStringLiteral("파일을 저장할 수 없습니다: %1\r\n%2").arg(APath, file.errorString()));
-  file.close();
+// Replaces APath without asking, whole or not at all: a file that cannot be made or written
+// raises EFileError naming the path and the cause, and leaves any old file as it was.
+void WriteCsvFile(const QString& APath, const QByteArray& ABytes) {
+  SaveFileWhole(APath, ABytes, QStringLiteral("엑셀파일을 저장할 수 없습니다."));
 }
 
 }  // namespace
@@ -41,8 +30,7 @@ bool TfrmMain::ExportAdvGridCsv(TGridView* AGrid, const QList<TCellRange>& ASpan
   const QString path = AskCsvFileName(FDialogs);
   if (path.isEmpty()) return false;
   THourglass hourglass;
-  WriteCsvFile(
-      path, [&](QIODevice& AFile) { WriteAdvGridCsv(AFile, CellTableOf(*AGrid->Model()), ASpans); });
+  WriteCsvFile(path, AdvGridCsvBytes(CellTableOf(*AGrid->Model()), ASpans));
   return true;
 }
 
@@ -50,8 +38,7 @@ bool TfrmMain::ExportStringGridCsv(TGridView* AGrid) {
   const QString path = AskCsvFileName(FDialogs);
   if (path.isEmpty()) return false;
   THourglass hourglass;
-  WriteCsvFile(path,
-               [&](QIODevice& AFile) { WriteCommaTextCsv(AFile, CellTableOf(*AGrid->Model())); });
+  WriteCsvFile(path, CommaTextCsvBytes(CellTableOf(*AGrid->Model())));
   return true;
 }
 

@@ -1,9 +1,9 @@
 #include "platform/TextFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include "platform/CodePage949.h"
+#include "platform/SaveFile.h"
 
 EFileError::EFileError(const QString& AMessage) : std::runtime_error(AMessage.toStdString()) {}
 
@@ -56,8 +56,5 @@ QStringList ReadTextFileLines(const QString& APath) {
 }
 
 void WriteFileBytes(const QString& APath, const QByteArray& ABytes) {
-  QFile file(APath);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-      file.write(ABytes) != ABytes.size() || !file.flush())
-    throw EFileError(QStringLiteral("파일을 저장할 수 없습니다: %1\r\n%2").arg(APath, file.errorString()));
+  SaveFileWhole(APath, ABytes);
 }

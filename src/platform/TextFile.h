@@ -17,5 +17,6 @@ QString DecodeTextBytes(const QByteArray& ABytes);
 QStringList SplitTextLines(const QString& AText);
 // The whole file as lines; raises EFileError when it cannot be read.
 QStringList ReadTextFileLines(const QString& APath);
-// Writes ABytes to APath, replacing the file; raises EFileError when it cannot be written.
+// Writes ABytes to APath whole or not at all (SaveFile.h), replacing the file; raises
+// EFileError when it cannot be written.
 void WriteFileBytes(const QString& APath, const QByteArray& ABytes);

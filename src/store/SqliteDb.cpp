@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <cmath>
+
 #include "store/uMultiDataContainer.h"
 
 namespace {
@@ -54,7 +56,22 @@ EDatabaseError::EDatabaseError(const QString& AMessage, int ACode)
 
 QString RealToText(double AValue) {
   QString text = QString::number(AValue, 'g', 15);
-  return text;
+  const qsizetype e = text.indexOf(u'e');
+  if (e < 0 || !std::isfinite(AValue)) return text;
+  // Decimal instead of an exponent: the same significant digits with the point moved, so that
+  // 1e+20 reads 100000000000000000000 and 1.5e-07 reads 0.00000015.
+  QString digits = text.left(e);
+  const bool negative = digits.startsWith(u'-');
+  if (negative) digits.remove(0, 1);
+  digits.remove(u'.');
+  const qsizetype point = 1 + text.mid(e + 1).toInt();  // digits before the point
+  if (point <= 0)
+    text = QStringLiteral("0.") + QString(-point, u'0') + digits;
+  else if (point >= digits.size())
+    text = digits + QString(point - digits.size(), u'0');
+  else
+    text = digits.left(point) + u'.' + digits.mid(point);
+  return negative ? u'-' + text : text;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -148,5 +148,6 @@ class TSqlQuery {
   int FRow = 0;
 };
 
-// Text of a real as the program shows stored numbers: up to 15 significant digits, '.'.
+// Text of a real as the program shows stored numbers: decimal (never an exponent), up to 15
+// significant digits, '.' as the point.
 QString RealToText(double AValue);

@@ -8,6 +8,9 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryFile>
+#include <cerrno>
+
+#include "platform/SaveFile.h"
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -157,15 +160,58 @@ TSqlQuery* TQryControl::QryExcute(const QString& AQry, const QVariantList& APara
   return &Excute(AQry, AParams);
 }
 
-void TQryControl::BackupDatabase(const QString& APath) {
-  TSqlConnection target;
-  target.SetDatabase(APath);
-  target.Open();
-  sqlite3_backup* backup = sqlite3_backup_init(target.Handle(), "main", FzcConnect.Handle(), "main");
-  if (!backup)
-    throw EDatabaseError(QString::fromUtf8(sqlite3_errmsg(target.Handle())),
-                         sqlite3_errcode(target.Handle()));
-  const int rc = sqlite3_backup_step(backup, -1);
-  sqlite3_backup_finish(backup);
-  if (rc != SQLITE_DONE) throw EDatabaseError(QString::fromUtf8(sqlite3_errstr(rc)), rc);
+QString TQryControl::BackupTemporaryName(const QString& APath) {
+  return APath + QStringLiteral(".tmp");
+}
+
+void TQryControl::BackupDatabase(const QString& APath, const QString& ATitle) {
+  // Copied under a name no finished backup has and renamed when complete: a copy cut short by
+  // a crash or a kill never looks like a backup. What such a copy left behind under this name
+  // goes first, its journal too, so that SQLite does not roll it into the new copy.
+  const QString temporary = BackupTemporaryName(APath);
+  const QString journal = temporary + QStringLiteral("-journal");
+  QFile::remove(temporary);
+  QFile::remove(journal);
+  auto raiseFileError = [&](const QString& AWords, int ASystemError) {
+    QFile::remove(temporary);
+    QFile::remove(journal);
+    throw EFileError(FileWriteMessage(ATitle, APath, FileWriteFault(APath, ASystemError), AWords));
+  };
+  int rc = SQLITE_OK;
+  QString words;
+  int systemError = 0;
+  {
+    TSqlConnection target;
+    target.SetDatabase(temporary);
+    try {
+      target.Open();
+    } catch (const EDatabaseError& e) {
+      raiseFileError(QString::fromUtf8(sqlite3_errstr(e.Code())), 0);  // SQLite's words only
+    }
+    sqlite3_backup* backup =
+        sqlite3_backup_init(target.Handle(), "main", FzcConnect.Handle(), "main");
+    if (!backup) {
+      rc = sqlite3_errcode(target.Handle());
+    } else {
+      rc = sqlite3_backup_step(backup, -1);
+      sqlite3_backup_finish(backup);
+    }
+    if (rc != SQLITE_DONE) {
+      words = QString::fromUtf8(sqlite3_errmsg(target.Handle()));
+      if (words.isEmpty() || words == QLatin1String("not an error"))
+        words = QString::fromUtf8(sqlite3_errstr(rc));
+      systemError = sqlite3_system_errno(target.Handle());
+    }
+  }  // the copy is closed (and its journal gone) before it is renamed
+  const int primary = rc & 0xff;
+  if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) {
+    // varo.db3 itself could not be read: another program holds it.
+    QFile::remove(temporary);
+    QFile::remove(journal);
+    throw EDatabaseError(words, rc);
+  }
+  if (rc != SQLITE_DONE)
+    raiseFileError(words, primary == SQLITE_FULL && !systemError ? ENOSPC : systemError);
+  errno = 0;
+  if (!QFile::rename(temporary, APath)) raiseFileError(QString(), errno);
 }

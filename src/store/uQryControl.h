@@ -51,23 +51,32 @@ class TQryControl {
   // Work on any database file through a connection of their own; the main connection is left
   // alone. Opening creates a missing file. The dump file is code page 949 text with CR LF line
   // ends: the column names, the type names, then one line per row, values separated by TABs.
-  // CreateDataBase raises a failing statement; the others swallow it.
+  // A database file that cannot be opened is raised by all of them. CreateDataBase raises a
+  // failing statement; CreateTable and AddData return false for it (rolled back).
   bool CreateDataBase(const QString& APath, const QString& ASql, const QVariantList& AParams = {});
   bool CreateTable(const QString& ADbName, const QString& AQry, const QVariantList& AParams = {});
   bool AddData(const QString& ADbName, const QString& AQry, const QVariantList& AParams = {});
-  // ATableName is not used. A dump path that cannot be created raises EFileError.
+  // ATableName is not used. The dump is written whole or not at all (SaveFile.h): a path that
+  // cannot be created or written raises EFileError and leaves an old dump as it was; a failing
+  // query returns false and replaces nothing.
   bool SaveToCsv(const QString& ADbName, const QString& ATableName, const QString& AQry,
                  const QString& APathCsv, const QVariantList& AParams = {});
-  // Each line is its own transaction. False for a missing file, header lines of different
-  // lengths, or a data line that is empty or has another number of values than names.
+  // Each line is its own transaction. False for a missing or unreadable file, header lines of
+  // different lengths, a data line that is empty or has another number of values than names,
+  // a table or column that cannot be written, and a line whose insert fails (the lines before
+  // it stay committed).
   bool LoadToCsv(const QString& ADbName, const QString& ATableName, const QString& APathCsv);
   // The dump's 52 type names in order, and the one a result column is given.
   static const QStringList& FieldTypeNames();
   static QString FieldTypeName(const QString& ADeclType, int AStorageClass);
 
-  // Copies the database, as it is committed now, to APath (SQLite's online backup); raises
-  // EDatabaseError when the copy cannot be made.
-  void BackupDatabase(const QString& APath);
+  // Copies the database, as it is committed now, to APath (SQLite's online backup), first under
+  // BackupTemporaryName(APath) and renamed when complete. A copy that cannot be made leaves
+  // neither file and raises EFileError (ATitle, APath, the cause in Korean, SQLite's words), or
+  // EDatabaseError when varo.db3 itself is held by another program.
+  void BackupDatabase(const QString& APath,
+                      const QString& ATitle = QStringLiteral("백업 파일을 만들 수 없습니다."));
+  static QString BackupTemporaryName(const QString& APath);
 
   // File names of the program's folder.
   static QString DatabaseFileName() { return QStringLiteral("varo.db3"); }

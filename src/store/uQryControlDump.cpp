@@ -3,9 +3,9 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <memory>
 
 #include "platform/CodePage949.h"
+#include "platform/SaveFile.h"
 #include "platform/TabText.h"
 #include "platform/TextFile.h"
 #include "store/uQryControl.h"
@@ -129,21 +129,16 @@ QString DumpValue(const TSqlQuery& AQuery, int ARow, int AColumn, TTypeGroup AGr
   }
 }
 
-void WriteText(QFile& AFile, const QString& AText) {
-  const QByteArray bytes = EncodeCp949(AText);
-  if (AFile.write(bytes) != bytes.size())
-    throw EFileError(QStringLiteral("파일을 저장할 수 없습니다: %1\r\n%2")
-                         .arg(AFile.fileName(), AFile.errorString()));
-}
-
-bool RunIgnoringFailure(const QString& ADbName, const QString& AQry, const QVariantList& AParams) {
+// False when the statement fails; its transaction has been rolled back. A database file that
+// cannot be opened is raised.
+bool RunReportingFailure(const QString& ADbName, const QString& AQry, const QVariantList& AParams) {
   TSqlConnection connection;
   OpenTemporary(connection, ADbName);
   try {
     TSqlQuery query;
     RunUnitOfWork(connection, [&] { query.Open(connection, AQry, AParams); });
-  } catch (const std::exception&) {
-    // These utilities report nothing; the transaction has been rolled back.
+  } catch (const EDatabaseError&) {
+    return false;
   }
   return true;
 }
@@ -259,24 +254,22 @@ bool TQryControl::CreateDataBase(const QString& APath, const QString& ASql,
 
 bool TQryControl::CreateTable(const QString& ADbName, const QString& AQry,
                               const QVariantList& AParams) {
-  return RunIgnoringFailure(ADbName, AQry, AParams);
+  return RunReportingFailure(ADbName, AQry, AParams);
 }
 
 bool TQryControl::AddData(const QString& ADbName, const QString& AQry,
                           const QVariantList& AParams) {
-  return RunIgnoringFailure(ADbName, AQry, AParams);
+  return RunReportingFailure(ADbName, AQry, AParams);
 }
 
 bool TQryControl::SaveToCsv(const QString& ADbName, const QString& /*ATableName*/,
                             const QString& AQry, const QString& APathCsv,
                             const QVariantList& AParams) {
-  WriteFileBytes(APathCsv, QByteArray());  // raises when the path cannot be created
+  // Written beside the target and renamed at the end: a failure leaves an old dump as it was.
+  TWholeFile file(APathCsv, QStringLiteral("덤프 파일을 저장할 수 없습니다."));
   TSqlConnection connection;
   OpenTemporary(connection, ADbName);
   try {
-    QFile file(APathCsv);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-      throw EFileError(file.errorString());
     TSqlQuery query;
     RunUnitOfWork(connection, [&] { query.Open(connection, AQry, AParams); });
     QStringList names, types;
@@ -286,7 +279,7 @@ bool TQryControl::SaveToCsv(const QString& ADbName, const QString& /*ATableName*
       types.append(FieldTypeName(query.ColumnDeclType(c), query.ColumnValueType(c)));
       groups.push_back(WriteGroup(types.back()));
     }
-    WriteText(file, names.join(kTab) + kLineEnd + types.join(kTab) + kLineEnd);
+    file.Write(EncodeCp949(names.join(kTab) + kLineEnd + types.join(kTab) + kLineEnd));
     TDumpDateFormat dates(connection);
     QString chunk;
     QStringList values;
@@ -296,14 +289,15 @@ bool TQryControl::SaveToCsv(const QString& ADbName, const QString& /*ATableName*
         values.append(DumpValue(query, r, c, groups[static_cast<size_t>(c)], dates));
       chunk += values.join(kTab) + kLineEnd;
       if (chunk.size() >= 64 * 1024) {
-        WriteText(file, chunk);
+        file.Write(EncodeCp949(chunk));
         chunk.clear();
       }
     }
-    WriteText(file, chunk);
-  } catch (const std::exception&) {
-    // The file keeps what was written before the failure.
+    file.Write(EncodeCp949(chunk));
+  } catch (const EDatabaseError&) {
+    return false;  // the query failed: nothing is replaced
   }
+  file.Commit();
   return true;
 }
 
@@ -312,28 +306,33 @@ bool TQryControl::LoadToCsv(const QString& ADbName, const QString& ATableName,
   if (!QFileInfo(APathCsv).isFile()) return false;
   TSqlConnection connection;
   OpenTemporary(connection, ADbName);
-  try {
-    QFile file(APathCsv);
-    if (!file.open(QIODevice::ReadOnly)) throw EFileError(file.errorString());
-    const QStringList lines = SplitTextLines(DecodeCp949(file.readAll()));
-    auto line = [&](qsizetype i) { return i < lines.size() ? lines[i] : QString(); };
-    const QStringList names = SplitTabText(line(0));
-    const QStringList types = SplitTabText(line(1));
-    if (names.size() != types.size()) return false;
+  QFile file(APathCsv);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  const QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) return false;
+  const QStringList lines = SplitTextLines(DecodeCp949(bytes));
+  auto line = [&](qsizetype i) { return i < lines.size() ? lines[i] : QString(); };
+  const QStringList names = SplitTabText(line(0));
+  const QStringList types = SplitTabText(line(1));
+  if (names.size() != types.size()) return false;
+  if (names.isEmpty() && lines.size() <= 2) return true;  // nothing to insert
 
-    // Names and the table are identifiers from outside: quoted. Values are bound.
-    QStringList columns, marks;
-    std::vector<TTypeGroup> groups;
-    for (qsizetype c = 0; c < names.size(); ++c) {
-      columns.append(QuoteIdentifier(names[c]));
-      groups.push_back(ReadGroup(types[c]));
-      marks.append(groups.back() == TTypeGroup::DateTime ? QStringLiteral("DATETIME(?)")
-                                                         : QStringLiteral("?"));
-    }
-    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                            .arg(QuoteIdentifier(ATableName), columns.join(QLatin1Char(',')),
-                                 marks.join(QLatin1Char(',')));
-    std::unique_ptr<TSqlStatement> insert;
+  // Names and the table are identifiers from outside: quoted. Values are bound.
+  QStringList columns, marks;
+  std::vector<TTypeGroup> groups;
+  for (qsizetype c = 0; c < names.size(); ++c) {
+    columns.append(QuoteIdentifier(names[c]));
+    groups.push_back(ReadGroup(types[c]));
+    marks.append(groups.back() == TTypeGroup::DateTime ? QStringLiteral("DATETIME(?)")
+                                                       : QStringLiteral("?"));
+  }
+  const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                          .arg(QuoteIdentifier(ATableName), columns.join(QLatin1Char(',')),
+                               marks.join(QLatin1Char(',')));
+  try {
+    // Prepared before the first line: a table or column that cannot be written fails here,
+    // also when the file holds no rows.
+    TSqlStatement insert(connection, sql);
     for (qsizetype i = 2; i < lines.size(); ++i) {
       const QStringList values = SplitTabText(lines[i]);
       if (values.isEmpty() || values.size() != names.size()) return false;
@@ -342,13 +341,12 @@ bool TQryControl::LoadToCsv(const QString& ADbName, const QString& ATableName,
         params.append(groups[static_cast<size_t>(c)] == TTypeGroup::Other ? NumberOrText(values[c])
                                                                           : QVariant(values[c]));
       RunUnitOfWork(connection, [&] {
-        if (!insert) insert = std::make_unique<TSqlStatement>(connection, sql);
-        insert->Bind(params);
-        insert->Execute();
+        insert.Bind(params);
+        insert.Execute();
       });
     }
   } catch (const std::exception&) {
-    // The failing line ends the load; the lines before it are committed.
+    return false;  // the failing line ends the load; the lines before it are committed
   }
   return true;
 }

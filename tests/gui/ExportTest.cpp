@@ -260,13 +260,12 @@ TEST_F(ExportTest, AButtonsFileErrorIsShownAsAnErrorBoxWithoutAResultMessage) {
   ClickPage(4);
   ASSERT_TRUE(QDir(Files.path()).mkdir("폴더.csv"));
   const QString folder = Path("폴더.csv");
-  QFile probe(folder);
-  ASSERT_FALSE(probe.open(QIODevice::WriteOnly));
   Dialogs.ExpectSaveFile(kFilter, folder);
-  Dialogs.Expect(
-      TMsgKind::Error,
-      QStringLiteral("파일을 만들 수 없습니다: %1\r\n%2").arg(folder, probe.errorString()),
-      TMsgButtons::Ok);
+  Dialogs.ExpectStartingWith(TMsgKind::Error,
+                             QStringLiteral("엑셀파일을 저장할 수 없습니다.\r\n%1\r\n"
+                                            "같은 이름의 폴더가 있습니다.\r\n\r\n")
+                                 .arg(folder),
+                             TMsgButtons::Ok);
   Click(Form->btnResult3);
   EXPECT_TRUE(Dialogs.AllShown());
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);

@@ -200,6 +200,11 @@ TEST_F(QryVaroTest, CustomDataKeepsRowsAsTextRecords) {
 
   // A misspelt column in double quotes fails instead of becoming a string.
   EXPECT_THROW(Store.CustomData("select \"idd\" from questionnaire"), EDatabaseError);
+
+  // Reals are decimal with up to 15 significant digits, never with an exponent.
+  ASSERT_TRUE(Store.CustomData("select 1e20 as big, -1.5e-7 as small, 1e15 / 3 as third"));
+  EXPECT_EQ(Store.DataList(0)->ValueList(),
+            "100000000000000000000\r\n-0.00000015\r\n333333333333333\r\n");
 }
 
 TEST_F(QryVaroTest, EveryQueryReopensTheConnectionAndSeesWhatWasCommitted) {

@@ -24,8 +24,9 @@ TEST_F(TTableDumpTest, LoadStopsWhereTheFileStopsMakingSense) {
       {"one value too few", "id\tname\r\nftInteger\tftString\r\n1\ta\r\n2\r\n", false, "1|a"},
       {"empty line", "id\tname\r\nftInteger\tftString\r\n1\ta\r\n\r\n3\tc\r\n", false, "1|a"},
       {"failing insert ends the load", "id\tname\r\nftInteger\tftString\r\n1\ta\r\n1\tb\r\n3\tc",
-       true, "1|a"},
-      {"unknown column", "id\tnope\r\nftInteger\tftString\r\n1\ta\r\n", true, ""},
+       false, "1|a"},
+      {"unknown column", "id\tnope\r\nftInteger\tftString\r\n1\ta\r\n", false, ""},
+      {"unknown column, no rows", "id\tnope\r\nftInteger\tftString\r\n", false, ""},
       {"quoted values", "id\tname\r\nftInteger\tftString\r\n\"7\"\t\"a\"\"b\tc\"\r\n", true,
        "7|a\"b\tc"},
   };
@@ -51,7 +52,7 @@ TEST_F(TTableDumpTest, ValuesAreBoundByTheirTypeName) {
       {"ftInteger", " -7 ", "integer|-7"},
       {"ftFloat", "4.5", "real|4.5"},
       {"ftFloat", "+1e3", "real|1000"},
-      {"ftLargeint", "12345678901234567890", "real|1.23456789012346e+19"},
+      {"ftLargeint", "12345678901234567890", "real|12345678901234600000"},
       {"ftBlob", "", "text|"},
       {"ftUnknown", "abc", "text|abc"},
       {"ftFixedChar", "007", "integer|7"},
@@ -91,8 +92,8 @@ TEST_F(TTableDumpTest, SqlInValuesAndNamesIsNeverRun) {
 
   // A table or column name is an identifier, quoted as one: no such table, nothing runs.
   WriteDump(Path("n.txt"), "id\"); DROP TABLE t; --\r\nftInteger\r\n1\r\n");
-  EXPECT_TRUE(FControl.LoadToCsv(Db(), "t", Path("n.txt")));
-  EXPECT_TRUE(FControl.LoadToCsv(Db(), "t\"; DROP TABLE t; --", Path("t.txt")));
+  EXPECT_FALSE(FControl.LoadToCsv(Db(), "t", Path("n.txt")));
+  EXPECT_FALSE(FControl.LoadToCsv(Db(), "t\"; DROP TABLE t; --", Path("t.txt")));
   EXPECT_EQ(Rows(Db(), "SELECT count(*) FROM t"), QStringList{"1"});
 }
 
@@ -122,4 +123,19 @@ TEST_F(TTableDumpTest, DumpAndLoadGiveEqualRowsInASecondDatabase) {
   EXPECT_EQ(Rows(copy, all), Rows(Db(), all));
   EXPECT_EQ(Rows(copy, all).size(), 2);
   EXPECT_FALSE(FControl.zcConnect().Connected());  // the main connection was never opened
+}
+
+TEST_F(TTableDumpTest, ATableThatCannotBeWrittenReturnsFalse) {
+  Exec(Db(), "CREATE TABLE t (id int, name text)");
+  Exec(Db(), "CREATE VIEW v AS SELECT id, name FROM t");
+  WriteDump(Path("t.txt"), QString::fromUtf8(kHeader) + "1\ta\r\n");
+  WriteDump(Path("h.txt"), QString::fromUtf8(kHeader));
+  const char* kTables[] = {"main.t", "nothing", "v", "sqlite_master"};
+  for (const char* table : kTables) {
+    EXPECT_FALSE(FControl.LoadToCsv(Db(), table, Path("t.txt"))) << table;
+    EXPECT_FALSE(FControl.LoadToCsv(Db(), table, Path("h.txt"))) << table << ", no rows";
+  }
+  EXPECT_EQ(Rows(Db(), "SELECT count(*) FROM t"), QStringList{"0"});
+  EXPECT_TRUE(FControl.LoadToCsv(Db(), "t", Path("t.txt")));
+  EXPECT_EQ(Rows(Db(), "SELECT id, name FROM t"), QStringList{"1|a"});
 }

@@ -1,9 +1,11 @@
 // Writing the TAB-separated table dump.
 #include <sqlite3.h>
 
+#include <QDir>
 #include <QSet>
 
 #include "store/TableDumpFixture.h"
+#include "support/TmpfsMount.h"
 
 namespace {
 
@@ -63,11 +65,65 @@ TEST_F(TTableDumpTest, ExpressionColumnsAreTypedByTheirFirstValue) {
                            "0\t2.5\t가\t\t\r\n"));
 }
 
-TEST_F(TTableDumpTest, FailingQueryLeavesAnEmptyFileAndReturnsTrue) {
+TEST_F(TTableDumpTest, AFailingQueryReturnsFalseAndKeepsTheOldDump) {
   Exec(Db(), kCreate);
   WriteDump(Path("t.txt"), "old content");
-  EXPECT_TRUE(FControl.SaveToCsv(Db(), "t", "SELECT nothing FROM t", Path("t.txt")));
-  EXPECT_TRUE(ReadBytes(Path("t.txt")).isEmpty());
+  EXPECT_FALSE(FControl.SaveToCsv(Db(), "t", "SELECT nothing FROM t", Path("t.txt")));
+  EXPECT_EQ(ReadBytes(Path("t.txt")), "old content");
+  EXPECT_FALSE(FControl.SaveToCsv(Db(), "t", "SELECT nothing FROM t", Path("new.txt")));
+  EXPECT_FALSE(QFile::exists(Path("new.txt")));
+  EXPECT_EQ(QDir(FDir.path()).entryList(QDir::Files), (QStringList{"source.db3", "t.txt"}));
+}
+
+TEST_F(TTableDumpTest, RealsAreWrittenAsDecimals) {
+  Exec(Db(), "CREATE TABLE r (v real)");
+  const struct {
+    double Value;
+    const char* Text;
+  } kCases[] = {{1e20, "100000000000000000000"},
+                {-2.5e15, "-2500000000000000"},
+                {1.5e-7, "0.00000015"},
+                {0.1 + 0.2, "0.3"},
+                {123456789.123456789, "123456789.123457"},
+                {1.0 / 3.0, "0.333333333333333"},
+                {12345678901234567890.0, "12345678901234600000"},
+                {-0.000012345, "-0.000012345"}};
+  QByteArray expected = "v\r\nftFloat\r\n";
+  for (const auto& c : kCases) {
+    Exec(Db(), "INSERT INTO r VALUES (?)", {c.Value});
+    expected += QByteArray(c.Text) + "\r\n";
+  }
+  ASSERT_TRUE(FControl.SaveToCsv(Db(), "r", "SELECT v FROM r ORDER BY rowid", Path("r.txt")));
+  EXPECT_EQ(ReadBytes(Path("r.txt")), expected);
+  // And they load back as the same numbers.
+  const QString copy = Path("copy.db3");
+  Exec(copy, "CREATE TABLE r (v real)");
+  ASSERT_TRUE(FControl.LoadToCsv(copy, "r", Path("r.txt")));
+  EXPECT_EQ(Rows(copy, "SELECT v FROM r ORDER BY rowid"),
+            Rows(Db(), "SELECT v FROM r ORDER BY rowid"));
+}
+
+TEST_F(TTableDumpTest, AFullDiskRaisesAndKeepsTheOldDump) {
+  TTmpfsMount disk(256);
+  SKIP_UNLESS_MOUNTED(disk);
+  Exec(Db(), "CREATE TABLE big (b text)");
+  Exec(Db(),
+       "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400) "
+       "INSERT INTO big SELECT hex(randomblob(500)) FROM n");
+  const QString dump = disk.FilePath("big.txt");
+  WriteDump(dump, "old dump");
+  disk.Fill();
+  try {
+    FControl.SaveToCsv(Db(), "big", "SELECT b FROM big", dump);
+    ADD_FAILURE() << "no error raised";
+  } catch (const EFileError& e) {
+    EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(
+        QStringLiteral("덤프 파일을 저장할 수 없습니다.\r\n") + dump +
+        QStringLiteral("\r\n디스크에 남은 공간이 부족합니다.")))
+        << e.what();
+  }
+  EXPECT_EQ(ReadBytes(dump), "old dump");
+  EXPECT_EQ(disk.Files(), QStringList{"big.txt"});
 }
 
 TEST_F(TTableDumpTest, DumpPathInAMissingFolderRaisesFileError) {

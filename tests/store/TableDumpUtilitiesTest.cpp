@@ -38,16 +38,16 @@ TEST_F(TTableDumpTest, CreateDataBaseWithoutAFileReturnsFalse) {
   EXPECT_FALSE(FControl.CreateDataBase(":memory:", "CREATE TABLE x (a int"));
 }
 
-TEST_F(TTableDumpTest, CreateTableAndAddDataIgnoreFailingStatements) {
+TEST_F(TTableDumpTest, CreateTableAndAddDataReturnFalseForAFailingStatement) {
   Exec(Db(), "CREATE TABLE t (id int PRIMARY KEY, name text)");
   Exec(Db(), "INSERT INTO t VALUES (1, ?)", {QStringLiteral("a")});
   const QStringList schema = Schema(Db());
   const char* kBad[] = {"CREATE TABLE (", "CREATE TABLE t (b int)", "DROP TABLE nothing",
                         "CREATE TABLE y (a int); DROP TABLE t"};
-  for (const char* sql : kBad) EXPECT_TRUE(FControl.CreateTable(Db(), sql)) << sql;
+  for (const char* sql : kBad) EXPECT_FALSE(FControl.CreateTable(Db(), sql)) << sql;
   EXPECT_EQ(Schema(Db()), schema);
 
-  EXPECT_TRUE(FControl.AddData(Db(), "INSERT INTO t VALUES (?, ?)", {1, QStringLiteral("dup")}));
+  EXPECT_FALSE(FControl.AddData(Db(), "INSERT INTO t VALUES (?, ?)", {1, QStringLiteral("dup")}));
   EXPECT_TRUE(FControl.AddData(Db(), "INSERT INTO t VALUES (?, ?)", {2, QStringLiteral("b")}));
   EXPECT_EQ(Rows(Db(), "SELECT id, name FROM t ORDER BY id"), (QStringList{"1|a", "2|b"}));
 
