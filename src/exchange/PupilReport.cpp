@@ -7,10 +7,10 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include "entry/RespondentId.h"
 #include "platform/FormatFloat.h"
+#include "platform/SaveFile.h"
 #include "platform/TextFile.h"
 #include "results/ChartColours.h"
 #include "store/uMultiDataContainer.h"
@@ -409,20 +409,12 @@ bool WritePupilReportsPdf(QIODevice& ADevice, const TReportSource& ASource,
 
 bool SavePupilReportsPdf(const QString& APath, const TReportSource& ASource,
                          const QStringList& AIds) {
-  QSaveFile file(APath);
-  auto fail = [&](const QString& ACause) {
-    file.cancelWriting();
-    throw EFileError(QStringLiteral("보고서 파일을 저장할 수 없습니다.\r\n%1\r\n%2")
-                         .arg(QDir::toNativeSeparators(APath), ACause));
-  };
-  if (!file.open(QIODevice::WriteOnly)) fail(file.errorString());
-  if (!WritePupilReportsPdf(file, ASource, AIds)) {
-    // A device error is the file's; otherwise the figures could not be read and nothing is kept.
-    if (file.error() != QFileDevice::NoError) fail(file.errorString());
-    file.cancelWriting();
+  TWholeFile file(APath, QStringLiteral("보고서 파일을 저장할 수 없습니다."));
+  if (!WritePupilReportsPdf(file.Device(), ASource, AIds)) {
+    // The figures could not be read: nothing is kept (a device error is found by the commit).
+    file.Cancel();
     return false;
   }
-  // A failed write (a full disk) is reported by the commit, with the system's words.
-  if (!file.commit()) fail(file.errorString());
+  file.Commit();
   return true;
 }
