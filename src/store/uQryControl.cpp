@@ -172,6 +172,12 @@ void TQryControl::BackupDatabase(const QString& APath, const QString& ATitle) {
   const QString journal = temporary + QStringLiteral("-journal");
   QFile::remove(temporary);
   QFile::remove(journal);
+  // The copy holds the same pupils' answers: it gets the permissions of the database, from its
+  // first byte on (an empty file is an empty database to SQLite).
+  {
+    QFile empty(temporary);
+    if (empty.open(QIODevice::WriteOnly)) empty.setPermissions(QFile::permissions(DbPath()));
+  }
   auto raiseFileError = [&](const QString& AWords, int ASystemError) {
     QFile::remove(temporary);
     QFile::remove(journal);

@@ -72,6 +72,17 @@ TEST_F(BackupTest, ACompleteCopyUnderItsNameAndNothingElse) {
   EXPECT_FALSE(QFile::exists(TQryControl::BackupTemporaryName(path)));
 }
 
+// A database only its owner may read (the per-user data file) gives a backup only its owner may
+// read, not one that the umask opens to everybody.
+TEST_F(BackupTest, TheCopyHasThePermissionsOfTheDatabase) {
+  const auto ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
+  ASSERT_TRUE(QFile::setPermissions(InFolder("varo.db3"), ownerOnly));
+  const QString path = InFolder("varo-backup-20260101-120000.db3");
+  Store->BackupDatabase(path);
+  EXPECT_EQ(Content(path), "400|3");
+  EXPECT_EQ(QFile::permissions(path), ownerOnly);
+}
+
 TEST_F(BackupTest, ACopyKilledMidwayNeverLooksLikeABackup) {
   const QString path = InFolder("varo-backup-20260101-120000.db3");
   const QString temporary = TQryControl::BackupTemporaryName(path);
