@@ -127,4 +127,5 @@ void TfrmMain::ShowOverwrittenSheet(const QSet<QString>& AOverwritten) {
   if (FIsChanged || !ListHasSelection()) return;
   if (!AOverwritten.contains(lbId->currentItem()->text())) return;
   LoadSheet();
+  UpdateStatusBar(0);
 }

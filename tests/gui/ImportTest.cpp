@@ -404,8 +404,9 @@ TEST_F(ImportTest, TheShownRespondentStaysSelectedAndShowsWhatTheImportStored) {
   Click(Form->btnSave);
   EnterSheet(0, 1, 0, "1", "1", "4");
   Click(Form->btnSave);
-  ClickListLine(0);  // M040307, loaded, no edits
+  ClickListLine(0);  // M040307, loaded, no edits, one item answered
   ASSERT_EQ(Form->WorkState(), wsLoad);
+  ASSERT_EQ(Form->StatusPanel0->text(), QStringLiteral("응답갯수:1/70"));
   const QString path = Write("new answers.csv", RawAnswerBytes({Row("M040307", "남자", "중2", "3"),
                                                                 Row("E010102", "남자", "초5", "2")}));
   ChooseFiles({path});
@@ -417,6 +418,7 @@ TEST_F(ImportTest, TheShownRespondentStaysSelectedAndShowsWhatTheImportStored) {
   EXPECT_EQ(Form->lbId->currentItem()->text(), "M040307");
   EXPECT_TRUE(Form->lbId->currentItem()->isSelected());
   EXPECT_EQ(ShownAnswers(Cells()), Answers("3").join(QString()));
+  EXPECT_EQ(Form->StatusPanel0->text(), QStringLiteral("응답갯수:70/70"));
   EXPECT_EQ(Form->rdSex->ItemIndex(), 0);
   EXPECT_FALSE(Form->IsChanged());
 
