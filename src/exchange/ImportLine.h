@@ -12,13 +12,13 @@ constexpr int kImportFieldCount = 73;  // ID, sex label, grade label, 70 answers
 
 enum class TImportError {
   None,
-  TooFewFields,  // fewer than 73 fields
-  BadId,         // not an ID the entry page can build (letter, grade code, class, number)
+  TooFewFields,   // fewer than 73 fields
+  BadId,          // not an ID the entry page can build (letter, grade code, class, number)
   GradeMismatch,  // the grade label is not recognised or is not the grade of the ID
-  BadAnswer,     // an answer other than "0" (unanswered) to "5"
-  UnknownLabel,  // a new respondent whose sex label is not recognised
-  LineTooLong,   // longer than any respondent line can be
-  BlankLine,     // a blank line with respondent lines after it
+  BadAnswer,      // an answer other than "0" (unanswered) to "5"
+  UnknownLabel,   // a new respondent whose sex label is not recognised
+  LineTooLong,    // longer than any respondent line can be
+  BlankLine,      // a blank line with respondent lines after it
 };
 
 struct TImportLine {
