@@ -28,7 +28,7 @@ void TfrmMain::ImportFiles() {
   QSet<QString> listed;
   listed.reserve(lbId->count());
   for (int i = 0; i < lbId->count(); ++i) listed.insert(lbId->item(i)->text());
-  QStringList added;         // new respondents stored in this run, in order
+  QStringList added;          // new respondents stored in this run, in order
   QSet<QString> overwritten;  // stored respondents written over
   TMultiDataContainer sheet;
   QStringList failed;

@@ -21,7 +21,6 @@ std::optional<QString> CodeOf(int ACode) {
   return QString::number(ACode);
 }
 
-
 // "0" is an unanswered item, as the export writes it; anything else must be on the scale.
 bool IsValidAnswer(const QString& AText) {
   return AText.size() == 1 && AText[0] >= u'0' && AText[0] <= u'5';

@@ -66,7 +66,7 @@ class TImportReader {
  private:
   TTextLineReader FReader;
   bool FHeaderSkipped = false;
-  int FBlankLines = 0;  // blank lines read and not yet handed out
+  int FBlankLines = 0;                 // blank lines read and not yet handed out
   std::optional<TImportResult> FHeld;  // the line that followed them
   int FCount = 0;
 };

@@ -204,10 +204,14 @@ void TTextLineReader::Append(const char* AData, qsizetype ASize) {
 
 QString TTextLineReader::Decode(const QByteArray& ABytes) const {
   switch (FEncoding) {
-    case TEncoding::Utf8: return QString::fromUtf8(ABytes);
-    case TEncoding::Utf16LE: return DecodeUtf16(ABytes, 0, false);
-    case TEncoding::Utf16BE: return DecodeUtf16(ABytes, 0, true);
-    case TEncoding::Cp949: break;
+    case TEncoding::Utf8:
+      return QString::fromUtf8(ABytes);
+    case TEncoding::Utf16LE:
+      return DecodeUtf16(ABytes, 0, false);
+    case TEncoding::Utf16BE:
+      return DecodeUtf16(ABytes, 0, true);
+    case TEncoding::Cp949:
+      break;
   }
   return DecodeCp949(ABytes);
 }

@@ -59,10 +59,10 @@ class TTextLineReader {
   QString FName;
   qsizetype FMaxLineBytes;
   TEncoding FEncoding = TEncoding::Cp949;
-  int FUnit = 1;        // bytes per code unit: 2 for UTF-16
-  QByteArray FBuffer;   // bytes read and not yet handed out
+  int FUnit = 1;       // bytes per code unit: 2 for UTF-16
+  QByteArray FBuffer;  // bytes read and not yet handed out
   qsizetype FPos = 0;
-  QByteArray FLine;     // the line being collected
+  QByteArray FLine;  // the line being collected
   bool FTooLong = false;
   bool FSkipLf = false;  // the last line ended at CR: an LF right after it belongs to it
   bool FAtEnd = false;

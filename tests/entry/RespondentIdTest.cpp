@@ -45,7 +45,7 @@ TEST(RespondentId, GradeCodeOnlyOfIdsTheEntryPageBuilds) {
         EXPECT_EQ(GradeCodeOfRespondentId(id), grade) << id.toStdString();
       }
     }
-  const char* const refused[] = {"H010101", "M020101", "E030101", "E000101", "E090101",
+  const char* const refused[] = {"H010101", "M020101", "E030101",  "E000101", "E090101",
                                  "EABCDEF", "E01010",  "E0101010", "e010101", "E01 101",
                                  "E01-101", "0101",    ""};
   for (const char* id : refused) EXPECT_EQ(GradeCodeOfRespondentId(id), 0) << id;

@@ -107,8 +107,7 @@ TEST(ParseImportLine, RefusesWhatCannotBeARespondent) {
       {"blank before ID", Line(" E01010", U("남자"), U("초5")), TImportError::BadId},
       {"letter not of the grade", Line("H010101", U("남자"), U("초5")), TImportError::BadId},
       {"grade 09", Line("H090101", U("남자"), U("고3")), TImportError::BadId},
-      {"label of another grade", Line("E010101", U("남자"), U("초6")),
-       TImportError::GradeMismatch},
+      {"label of another grade", Line("E010101", U("남자"), U("초6")), TImportError::GradeMismatch},
       {"72 fields", Line("E010101", U("남자"), U("초5"), Answers().mid(0, 69)),
        TImportError::TooFewFields},
       {"header line", kHeader, TImportError::TooFewFields},
@@ -176,7 +175,9 @@ QStringList ReadAll(QByteArray ABytes) {
   return out;
 }
 
-QString Err(TImportError AError) { return QStringLiteral("error %1").arg(static_cast<int>(AError)); }
+QString Err(TImportError AError) {
+  return QStringLiteral("error %1").arg(static_cast<int>(AError));
+}
 
 }  // namespace
 
@@ -199,14 +200,14 @@ TEST(TImportReader, HandsOutEveryLineAfterTheHeader) {
       {"a refused line among good ones",
        kHeader + "\n" + a + "\n" + bad + "\n" + b,
        {"E010101", Err(TImportError::GradeMismatch), "E010102"}},
-      {"a line past the bound", kHeader + "\r\n" + a + "\r\n" + tooLong + "\r\n" + b + "\r\n",
+      {"a line past the bound",
+       kHeader + "\r\n" + a + "\r\n" + tooLong + "\r\n" + b + "\r\n",
        {"E010101", Err(TImportError::LineTooLong), "E010102"}},
       {"header only", kHeader + "\r\n", {}},
       {"header and blank lines", kHeader + "\r\n\r\n\r\n", {}},
       {"empty", QString(), {}},
   };
-  for (const TCase& t : cases)
-    EXPECT_EQ(ReadAll(EncodeCp949(t.Text)), t.Expected) << t.Name;
+  for (const TCase& t : cases) EXPECT_EQ(ReadAll(EncodeCp949(t.Text)), t.Expected) << t.Name;
 }
 
 TEST(TImportReader, ReadsCodePage949UnicodeWithAMarkAndUtf8WithoutOne) {
@@ -215,7 +216,8 @@ TEST(TImportReader, ReadsCodePage949UnicodeWithAMarkAndUtf8WithoutOne) {
   QByteArray utf16le("\xFF\xFE");
   utf16le.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
   QByteArray utf16be("\xFE\xFF");
-  for (const QChar c : text) utf16be.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xFF));
+  for (const QChar c : text)
+    utf16be.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xFF));
   struct TCase {
     const char* Name;
     QByteArray Bytes;

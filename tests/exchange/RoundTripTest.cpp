@@ -30,8 +30,10 @@ TEST(RawAnswerRoundTrip, WrittenRowsParseBackToTheSameRespondents) {
                              "M050199", "H060101", "H079999", "H081025"};
   int n = 0;
   for (const char* id : ids) {
-    TRespondent r{QString::fromUtf8(id), QString::number(n % 2 + 1),
-                  QString::number(GradeCodeOfRespondentId(QString::fromUtf8(id))), {}};
+    TRespondent r{QString::fromUtf8(id),
+                  QString::number(n % 2 + 1),
+                  QString::number(GradeCodeOfRespondentId(QString::fromUtf8(id))),
+                  {}};
     for (int k = 1; k <= 70; ++k) r.Answers.append(QString::number((k * (n + 3)) % 6));
     respondents.append(r);
     ++n;

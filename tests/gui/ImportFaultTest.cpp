@@ -7,8 +7,8 @@
 #include "MainWindowFixture.h"
 #include "platform/QtDialogs.h"
 #include "platform/TextFile.h"
-#include "support/AnswerFiles.h"
 #include "store/SqliteDb.h"
+#include "support/AnswerFiles.h"
 
 namespace {
 
@@ -53,7 +53,8 @@ qint64 StatusKb(const char* AField) {
   QFile status(QStringLiteral("/proc/self/status"));
   if (!status.open(QIODevice::ReadOnly)) return -1;
   for (const QByteArray& line : status.readAll().split('\n'))
-    if (line.startsWith(AField)) return line.mid(qstrlen(AField)).trimmed().split(' ')[0].toLongLong();
+    if (line.startsWith(AField))
+      return line.mid(qstrlen(AField)).trimmed().split(' ')[0].toLongLong();
   return -1;
 }
 
@@ -88,8 +89,8 @@ TEST_F(ImportFaultTest, A300MegabyteFileIsReadInFlatMemory) {
   QFile::remove(path);
   ASSERT_GT(before, 0);
   EXPECT_LT(peak - before, 50 * 1024);
-  std::printf("300 MB import: resident %lld KB before, peak %lld KB\n", static_cast<long long>(before),
-              static_cast<long long>(peak));
+  std::printf("300 MB import: resident %lld KB before, peak %lld KB\n",
+              static_cast<long long>(before), static_cast<long long>(peak));
   EXPECT_EQ(Rows("id = 'E010101'"), 70);
   EXPECT_EQ(Rows("id = 'E010102'"), 70);
   EXPECT_EQ(Rows(), 140);
@@ -126,7 +127,7 @@ TEST_F(ImportFaultTest, ALockedDatabaseStopsTheRunAndKeepsWhatWasSaved) {
   other.Rollback();
   EXPECT_EQ(Rows(), 0);
   EXPECT_EQ(ListLines(), QStringList());  // no ID that is not stored
-  EXPECT_EQ(Form->WorkState(), wsNone);  // the entry page is as it was
+  EXPECT_EQ(Form->WorkState(), wsNone);   // the entry page is as it was
   EXPECT_EQ(Cells()->RowCount(), 1);
 
   // The program goes on: the same files import once the database is free.
@@ -171,8 +172,9 @@ TEST_F(ImportFaultTest, EscapeOnTheOverwriteQuestionFailsTheFile) {
   const QString again = Write("again.csv", RawAnswerBytes({RawRow("E010101", "5")}));
   escape.Files = {again};
   QTest::mouseClick(form.btnImport, Qt::LeftButton);
-  EXPECT_EQ(escape.Texts, (QStringList{QStringLiteral("이미 존재하는 데이터 입니다.\r\n덮어 쓰시겠습니까?"),
-                                       ImportSomeFailedText(1, {again})}));
+  EXPECT_EQ(escape.Texts,
+            (QStringList{QStringLiteral("이미 존재하는 데이터 입니다.\r\n덮어 쓰시겠습니까?"),
+                         ImportSomeFailedText(1, {again})}));
   EXPECT_EQ(Rows("answer = 1"), 70);
   EXPECT_EQ(Rows(), 70);
 }

@@ -133,8 +133,8 @@ TEST_F(ImportTest, EachFileIsAcceptedOrRefusedByItsLines) {
       {"header only.csv", RawAnswerBytes({}), nullptr},
       {"empty.csv", QByteArray(), nullptr},
       {"72 fields.csv",
-       CommaTextCsvBytes(CellTableOf(
-           QList<QStringList>{RawAnswerHeader().mid(0, 72), Row("E010195", "남자", "초5", "1").mid(0, 72)})),
+       CommaTextCsvBytes(CellTableOf(QList<QStringList>{
+           RawAnswerHeader().mid(0, 72), Row("E010195", "남자", "초5", "1").mid(0, 72)})),
        nullptr},
   };
   for (const TCase& c : cases) {
@@ -286,7 +286,6 @@ TEST_F(ImportTest, AFileThatCannotBeOpenedStopsTheRunWithAnErrorBox) {
   EXPECT_EQ(Cells()->RowCount(), 71);
 }
 
-
 namespace {
 
 // The answers the answer grid shows, items 1 to 70.
@@ -315,9 +314,9 @@ TEST_F(ImportTest, AFileOfFivePupilsStoresThemAll) {
 }
 
 TEST_F(ImportTest, ABadLineAmongGoodOnesFailsItsFileAndKeepsTheGoodOnes) {
-  const QString path = Write(
-      "mixed.csv", RawAnswerBytes({Row("E010101", "남자", "초5", "1"), Row("H010101", "남자", "초5", "2"),
-                                   Row("E010103", "여자", "초5", "3")}));
+  const QString path = Write("mixed.csv", RawAnswerBytes({Row("E010101", "남자", "초5", "1"),
+                                                          Row("H010101", "남자", "초5", "2"),
+                                                          Row("E010103", "여자", "초5", "3")}));
   const QString good = Write("good.csv", RawAnswerBytes({Row("M050505", "남자", "중3", "4")}));
   ChooseFiles({path, good});
   Dialogs.Expect(TMsgKind::Warning, ImportSomeFailedText(2, {path}), TMsgButtons::Ok);
@@ -335,9 +334,10 @@ TEST_F(ImportTest, OnlyIdsTheEntryPageBuildsAreImported) {
   QByteArray undecodable = RawAnswerBytes({Row("E01010x", "남자", "초5", "1")});
   undecodable[undecodable.indexOf("E01010x") + 6] = '\xFF';  // not code page 949
   // A UTF-8 file without a mark: the ID holds an emoji (seven UTF-16 units).
-  const QByteArray emoji = (CommaTextLine(RawAnswerHeader()) + "\r\n" +
-                            CommaTextLine(Row(QStringLiteral("E0101😀"), "남자", "초5", "1")) + "\r\n")
-                               .toUtf8();
+  const QByteArray emoji =
+      (CommaTextLine(RawAnswerHeader()) + "\r\n" +
+       CommaTextLine(Row(QStringLiteral("E0101😀"), "남자", "초5", "1")) + "\r\n")
+          .toUtf8();
   const TCase cases[] = {
       {"letter of another school", RawAnswerBytes({Row("H010101", "남자", "초5", "1")})},
       {"letters after the school letter", RawAnswerBytes({Row("EABCDEF", "남자", "초5", "1")})},
@@ -360,10 +360,10 @@ TEST_F(ImportTest, OnlyIdsTheEntryPageBuildsAreImported) {
 }
 
 TEST_F(ImportTest, AUtf8FileWithoutAMarkIsReadAsUtf8) {
-  const QByteArray bytes = (CommaTextLine(RawAnswerHeader()) + "\n" +
-                            CommaTextLine(Row("H070312", "여자", "고2", "5")) + "\n" +
-                            CommaTextLine(Row("E020101", "남자", "초6", "4")) + "\n")
-                               .toUtf8();
+  const QByteArray bytes =
+      (CommaTextLine(RawAnswerHeader()) + "\n" + CommaTextLine(Row("H070312", "여자", "고2", "5")) +
+       "\n" + CommaTextLine(Row("E020101", "남자", "초6", "4")) + "\n")
+          .toUtf8();
   const QString path = Write("utf8.csv", bytes);
   ChooseFiles({path});
   Dialogs.Expect(TMsgKind::Warning, ImportAllAddedText(1), TMsgButtons::Ok);
@@ -407,8 +407,9 @@ TEST_F(ImportTest, TheShownRespondentStaysSelectedAndShowsWhatTheImportStored) {
   ClickListLine(0);  // M040307, loaded, no edits, one item answered
   ASSERT_EQ(Form->WorkState(), wsLoad);
   ASSERT_EQ(Form->StatusPanel0->text(), QStringLiteral("응답갯수:1/70"));
-  const QString path = Write("new answers.csv", RawAnswerBytes({Row("M040307", "남자", "중2", "3"),
-                                                                Row("E010102", "남자", "초5", "2")}));
+  const QString path = Write(
+      "new answers.csv",
+      RawAnswerBytes({Row("M040307", "남자", "중2", "3"), Row("E010102", "남자", "초5", "2")}));
   ChooseFiles({path});
   Dialogs.Expect(TMsgKind::Warning, kOverwrite, TMsgButtons::YesNo, TMsgResult::Yes);
   Dialogs.Expect(TMsgKind::Warning, ImportAllAddedText(1), TMsgButtons::Ok);

@@ -28,8 +28,12 @@ TMsgResult Answer(TMsgButtons AButtons, const std::function<void(QMessageBox*)>&
   return dialogs.MessageBox(TMsgKind::Warning, QStringLiteral("질문"), AButtons);
 }
 
-void PressEscape(QMessageBox* ABox) { QTest::keyClick(ABox, Qt::Key_Escape); }
-void CloseWindow(QMessageBox* ABox) { ABox->close(); }
+void PressEscape(QMessageBox* ABox) {
+  QTest::keyClick(ABox, Qt::Key_Escape);
+}
+void CloseWindow(QMessageBox* ABox) {
+  ABox->close();
+}
 std::function<void(QMessageBox*)> Click(QMessageBox::StandardButton AButton) {
   return [AButton](QMessageBox* ABox) { ABox->button(AButton)->click(); };
 }

@@ -21,7 +21,8 @@ TRead Read(QByteArray ABytes, qsizetype ABound = TTextLineReader::kDefaultMaxLin
   TRead read{reader.Encoding(), {}};
   QString line;
   bool tooLong = false;
-  while (reader.ReadLine(line, tooLong)) read.Lines.append(tooLong ? QStringLiteral("<too long>") : line);
+  while (reader.ReadLine(line, tooLong))
+    read.Lines.append(tooLong ? QStringLiteral("<too long>") : line);
   EXPECT_FALSE(reader.ReadLine(line, tooLong));
   return read;
 }
