@@ -46,6 +46,15 @@ QString BuildRespondentId(int AGradeCode, const QString& AClass, const QString& 
   return id + TwoDigits(classNo) + TwoDigits(number);
 }
 
+int GradeCodeOfRespondentId(const QString& AId) {
+  if (AId.size() != 7) return 0;
+  for (int i = 1; i < 7; ++i)
+    if (AId[i] < u'0' || AId[i] > u'9') return 0;
+  const int grade = AId.mid(1, 2).toInt();
+  if (grade < 1 || grade > 8) return 0;
+  return BuildRespondentId(grade, AId.mid(3, 2), AId.mid(5, 2)) == AId ? grade : 0;
+}
+
 QString SexLabel(int ACode) { return SexLabels().value(ACode - 1); }
 QString GradeLabel(int ACode) { return GradeLabels().value(ACode - 1); }
 int SexCodeOfLabel(const QString& ALabel) { return SexLabels().indexOf(ALabel) + 1; }

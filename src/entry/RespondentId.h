@@ -11,6 +11,10 @@ int GradeCodeOf(int AGroup, int AItem);
 // Letter and grade digits, then class and number with at least two digits each (0 when not a
 // number); without a grade code (0) the ID has only class and number.
 QString BuildRespondentId(int AGradeCode, const QString& AClass, const QString& ANumber);
+// The grade code (1 to 8) of an ID that BuildRespondentId can make: seven characters, the
+// school letter of the grade, the grade's two digits, then class and number as four digits.
+// 0 for any other text.
+int GradeCodeOfRespondentId(const QString& AId);
 // "남자"/"여자" for sex codes 1/2, "초5" … "고3" for grade codes 1 to 8; empty otherwise.
 QString SexLabel(int ACode);
 QString GradeLabel(int ACode);

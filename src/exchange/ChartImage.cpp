@@ -17,10 +17,11 @@ void TfrmMain::SaveChartBitmap() {
   QString name = FDialogs.SaveFileName(QStringLiteral("BMP-비트맵 파일 (*.bmp)|*.BMP"));
   if (name.isEmpty()) return;
   name = CompleteFileExtension(name, QStringLiteral(".bmp"));
+  // Only Yes replaces the file: a question closed without an answer keeps it as well.
   if (QFileInfo::exists(name) &&
       FDialogs.MessageBox(TMsgKind::Confirmation,
                           QStringLiteral("파일이 존재 합니다.\r\n덮어 쓰시겠습니까?"),
-                          TMsgButtons::YesNo) == TMsgResult::No)
+                          TMsgButtons::YesNo) != TMsgResult::Yes)
     return;
   // The chart's client area as drawn now (series, zoom, scroll, marks) on white, 24 bits.
   QImage image(ChartResult3->viewport()->size(), QImage::Format_RGB888);

@@ -1,52 +1,81 @@
-// Import of raw answer files saved on other computers: one respondent from each file.
+// Import of raw answer files saved on other computers: every respondent line of each file.
+// The import builds and saves each sheet in a container of its own: the entry page's sheet, its
+// inputs, work state and change flag stay as they are.
 #include <QListWidget>
 
 #include "exchange/ImportLine.h"
 #include "exchange/ImportSheet.h"
 #include "platform/Hourglass.h"
-#include "platform/TextFile.h"
 #include "shell/Main.h"
 
 void TfrmMain::btnImportClick() {
+  // The respondent the page shows stays selected once the list is read again.
+  const QString shown = ListHasSelection() ? lbId->currentItem()->text() : QString();
   ImportFiles();
   RefreshIdList();
+  if (shown.isEmpty()) return;
+  const QList<QListWidgetItem*> found =
+      lbId->findItems(shown, Qt::MatchExactly | Qt::MatchCaseSensitive);
+  if (!found.isEmpty()) lbId->setCurrentItem(found.first());
 }
 
 void TfrmMain::ImportFiles() {
   THourglass hourglass;
   const QStringList files = FDialogs.OpenFileNames(QStringLiteral("CSV-분리 구분 (*.csv)|*.CSV"));
   if (files.isEmpty()) return;
+  // Stored means listed; the list is read once, so that the work per file does not grow with
+  // the number of stored respondents. An ID stored in this run counts as stored from then on.
+  QSet<QString> listed;
+  listed.reserve(lbId->count());
+  for (int i = 0; i < lbId->count(); ++i) listed.insert(lbId->item(i)->text());
+  QStringList added;          // new respondents stored in this run, in order
+  QSet<QString> overwritten;  // stored respondents written over
+  TMultiDataContainer sheet;
   QStringList failed;
+  // Also after an error: what was saved is listed, and the page shows the stored answers.
+  auto finish = [&](bool AAfterError) {
+    lbId->addItems(added);
+    try {
+      ShowOverwrittenSheet(overwritten);
+    } catch (...) {
+      if (!AAfterError) throw;  // the first error is the one to report
+    }
+  };
   try {
     for (const QString& path : files) {
-      // A file that cannot be read stops the run; the files saved before it stay saved.
-      const QStringList lines = ReadTextFileLines(path);
-      if (lines.size() < 2) {
-        failed.append(path);
-        continue;
-      }
-      const int listed = lbId->count();
-      switch (ImportFile(lines)) {
-        case -1:
-          failed.append(path);
-          break;
-        case 1:
-          break;  // the user kept the stored answers: skipped, not failed
-        default:
-          try {
-            if (!FQryVaro->SaveData()) failed.append(path);
-          } catch (...) {
-            // The list holds only stored IDs: a new one whose save failed leaves it again.
-            while (lbId->count() > listed) delete lbId->takeItem(lbId->count() - 1);
-            throw;
+      // A file that cannot be read stops the run; the respondents saved before stay saved.
+      TImportReader reader(path);
+      bool fileFailed = false;
+      TImportResult line;
+      while (reader.Next(line)) {
+        switch (ImportFile(line, listed, sheet)) {
+          case -1:
+            fileFailed = true;
+            break;
+          case 1:
+            break;  // the user kept the stored answers: skipped, not failed
+          default: {
+            // Each respondent is its own unit of work: one saved stays saved.
+            const QString id = line.Line.Id;
+            if (!FQryVaro->SaveDataFrom(sheet)) {
+              fileFailed = true;
+            } else if (listed.contains(id)) {
+              overwritten.insert(id);
+            } else {
+              listed.insert(id);
+              added.append(id);
+            }
           }
+        }
       }
+      // A file without a single respondent line has nothing to add.
+      if (fileFailed || reader.Count() == 0) failed.append(path);
     }
   } catch (...) {
-    ResetEntryPageAfterImport();
+    finish(true);
     throw;
   }
-  ResetEntryPageAfterImport();
+  finish(false);
   QString text;
   if (failed.isEmpty()) {
     text = QStringLiteral("요청하신 %1개의 파일을 전부 추가 하였습니다.").arg(files.size());
@@ -63,23 +92,17 @@ void TfrmMain::ImportFiles() {
   FDialogs.MessageBox(TMsgKind::Warning, text, TMsgButtons::Ok);
 }
 
-int TfrmMain::ImportFile(const QStringList& ALines) {
-  // Answers outside "0" to "5", a short line and a malformed ID are refused here.
-  const TImportResult parsed = ParseImportLines(ALines);
-  if (!parsed.Accepted()) return -1;
-  const TImportLine& line = parsed.Line;
-  TMultiDataContainer& sheet = FQryVaro->DataLists();
-  // Stored means listed: an ID imported earlier in the same run counts as stored.
-  int listed = -1;
-  for (int i = 0; i < lbId->count() && listed < 0; ++i)
-    if (lbId->item(i)->text() == line.Id) listed = i;
-  if (listed < 0) {
-    // A new respondent without both codes would be stored with empty codes that the result
+int TfrmMain::ImportFile(const TImportResult& ALine, const QSet<QString>& AListed,
+                         TMultiDataContainer& ASheet) {
+  // A short line, an ID the entry page cannot build, a grade label not of the ID and answers
+  // outside "0" to "5" are refused here.
+  if (!ALine.Accepted()) return -1;
+  const TImportLine& line = ALine.Line;
+  if (!AListed.contains(line.Id)) {
+    // A new respondent without its sex code would be stored with an empty code that the result
     // pages cannot show.
     if (CheckNewRespondent(line) != TImportError::None) return -1;
-    lbId->addItem(line.Id);
-    lbId->setCurrentRow(lbId->count() - 1);
-    BuildImportedSheet(line, sheet);
+    BuildImportedSheet(line, ASheet);
     return 0;
   }
   switch (FDialogs.MessageBox(TMsgKind::Warning,
@@ -93,22 +116,16 @@ int TfrmMain::ImportFile(const QStringList& ALines) {
       return -1;  // the box was closed without an answer
   }
   // A listed ID whose rows are gone has no sheet to write over.
-  if (!FQryVaro->LoadData(line.Id)) return -1;
-  lbId->setCurrentRow(listed);
-  // Stored sex and grade codes stay when the file's labels are not recognised.
-  ApplyImportedLine(line, sheet);
+  if (!FQryVaro->LoadDataInto(line.Id, ASheet)) return -1;
+  // The stored sex code stays when the file's label is not recognised.
+  ApplyImportedLine(line, ASheet);
   return 0;
 }
 
-void TfrmMain::ResetEntryPageAfterImport() {
-  // The store's container may now hold an imported sheet instead of the one the page shows;
-  // an answer click or Save would write it under the shown respondent, so the page starts over.
-  TMultiDataContainer& sheet = FQryVaro->DataLists();
-  sheet.Clear();
-  sheet.SetItemName(QString());
-  SetupAnswerGrid();
-  ClearRespondentInputs();
-  FIsChanged = false;
-  SetWorkState(wsNone);
+void TfrmMain::ShowOverwrittenSheet(const QSet<QString>& AOverwritten) {
+  // Unsaved edits stay on the page: the user decides with the next save whether they win.
+  if (FIsChanged || !ListHasSelection()) return;
+  if (!AOverwritten.contains(lbId->currentItem()->text())) return;
+  LoadSheet();
   UpdateStatusBar(0);
 }

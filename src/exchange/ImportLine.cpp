@@ -21,12 +21,6 @@ std::optional<QString> CodeOf(int ACode) {
   return QString::number(ACode);
 }
 
-bool IsValidId(const QString& AId) {
-  if (AId.size() != 7) return false;
-  const QChar first = AId[0];
-  return first == u'E' || first == u'M' || first == u'H';
-}
-
 // "0" is an unanswered item, as the export writes it; anything else must be on the scale.
 bool IsValidAnswer(const QString& AText) {
   return AText.size() == 1 && AText[0] >= u'0' && AText[0] <= u'5';
@@ -39,25 +33,60 @@ QStringList SplitImportLine(const QString& ALine) { return SplitStrictDelimited(
 TImportResult ParseImportLine(const QString& ALine) {
   const QStringList fields = SplitImportLine(ALine);
   if (fields.size() < kImportFieldCount) return Refused(TImportError::TooFewFields);
-  if (!IsValidId(fields[0])) return Refused(TImportError::BadId);
+  // Only IDs the entry page can build: any other would be saved under a different ID the next
+  // time the respondent is edited, or could not be written in code page 949.
+  const int grade = GradeCodeOfRespondentId(fields[0]);
+  if (grade == 0) return Refused(TImportError::BadId);
+  if (GradeCodeOfLabel(fields[2]) != grade) return Refused(TImportError::GradeMismatch);
   TImportResult result;
   result.Line.Id = fields[0];
   result.Line.SexCode = CodeOf(SexCodeOfLabel(fields[1]));
-  result.Line.GradeCode = CodeOf(GradeCodeOfLabel(fields[2]));
+  result.Line.GradeCode = CodeOf(grade);
   result.Line.Answers = fields.mid(3, kItemCount);
   for (const QString& answer : result.Line.Answers)
     if (!IsValidAnswer(answer)) return Refused(TImportError::BadAnswer);
   return result;
 }
 
-TImportResult ParseImportLines(const QStringList& ALines) {
-  // Only the first respondent of a file is read: the line after the header.
-  if (ALines.size() < 2) return Refused(TImportError::TooFewLines);
-  return ParseImportLine(ALines[1]);
+bool IsBlankImportLine(const QString& ALine) {
+  for (const QChar c : ALine)
+    if (c != u',' && !c.isSpace()) return false;
+  return true;
 }
 
-TImportResult ParseImportBytes(const QByteArray& ABytes) {
-  return ParseImportLines(SplitTextLines(DecodeTextBytes(ABytes)));
+TImportReader::TImportReader(const QString& APath) : FReader(APath, kMaxLineBytes) {}
+
+TImportReader::TImportReader(QIODevice& ADevice) : FReader(ADevice, kMaxLineBytes) {}
+
+bool TImportReader::Next(TImportResult& AResult) {
+  if (!FHeaderSkipped) {
+    FHeaderSkipped = true;
+    QString header;
+    bool tooLong = false;
+    if (!FReader.ReadLine(header, tooLong)) return false;
+  }
+  if (FBlankLines == 0 && !FHeld) {
+    // Blank lines are held back until a later line shows that they were not the file's end.
+    QString line;
+    bool tooLong = false;
+    bool more = false;
+    while ((more = FReader.ReadLine(line, tooLong)) && !tooLong && IsBlankImportLine(line))
+      ++FBlankLines;
+    if (!more) {
+      FBlankLines = 0;
+      return false;
+    }
+    FHeld = tooLong ? Refused(TImportError::LineTooLong) : ParseImportLine(line);
+  }
+  if (FBlankLines > 0) {
+    --FBlankLines;
+    AResult = Refused(TImportError::BlankLine);
+  } else {
+    AResult = *FHeld;
+    FHeld.reset();
+  }
+  ++FCount;
+  return true;
 }
 
 bool LabelsRecognised(const TImportLine& ALine) {

@@ -1,12 +1,47 @@
 #include "platform/QtDialogs.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QTimer>
 
+namespace {
+
+// A message box that tells a box closed without a button (Escape, the window's close button)
+// from a button pressed. Qt's own box answers Escape and closing with its escape button, which
+// for Yes and No is No.
+class TMessageBox : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+  bool Closed() const { return FClosed; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* AEvent) override {
+    if (AEvent->matches(QKeySequence::Cancel) && CloseWithoutButton()) return;
+    QMessageBox::keyPressEvent(AEvent);
+  }
+  void closeEvent(QCloseEvent* AEvent) override {
+    if (!clickedButton()) FClosed = true;
+    QMessageBox::closeEvent(AEvent);
+  }
+
+ private:
+  // Only a box without a Cancel or an only OK button needs this: those buttons are its close.
+  bool CloseWithoutButton() {
+    if (escapeButton() != button(QMessageBox::No)) return false;
+    FClosed = true;
+    reject();
+    return true;
+  }
+  bool FClosed = false;
+};
+
+}  // namespace
+
 TMsgResult TQtDialogs::MessageBox(TMsgKind AKind, const QString& AText, TMsgButtons AButtons) {
-  QMessageBox box(FParent);
+  TMessageBox box(FParent);
   box.setWindowTitle(QApplication::applicationDisplayName());
   // Texts use CR LF as their line break; Qt wants LF alone.
   box.setText(QString(AText).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
@@ -31,7 +66,9 @@ TMsgResult TQtDialogs::MessageBox(TMsgKind AKind, const QString& AText, TMsgButt
       box.setEscapeButton(QMessageBox::Cancel);
       break;
   }
-  switch (box.exec()) {
+  const int answer = box.exec();
+  if (box.Closed()) return AButtons == TMsgButtons::Ok ? TMsgResult::Ok : TMsgResult::Cancel;
+  switch (answer) {
     case QMessageBox::Yes: return TMsgResult::Yes;
     case QMessageBox::No: return TMsgResult::No;
     case QMessageBox::Ok: return TMsgResult::Ok;

@@ -3,6 +3,7 @@
 // shell/ (creation, layout, guards, fitting), entry/ (answer entry), results/ (result pages and
 // page activation), exchange/ (export, import, chart image, reset).
 #include <QMainWindow>
+#include <QSet>
 #include <array>
 #include <memory>
 #include <optional>
@@ -32,6 +33,7 @@ class TGridView;
 class TPageControl;
 class TRadioGroup;
 struct TCellRange;
+struct TImportResult;
 
 enum TWorkState { wsNone, wsNew, wsSave, wsDelete, wsEdit, wsLoad, wsChanged };
 
@@ -137,11 +139,14 @@ class TfrmMain : public QMainWindow {
   // exchange: import of raw answer files
   void btnImportClick();
   void ImportFiles();
-  // -1: the file is refused; 0: the sheet is built and is to be saved; 1: the user declined to
-  // overwrite a stored respondent.
-  int ImportFile(const QStringList& ALines);
-  // After a run that read files: empty sheet, empty grid, start inputs, wsNone, no edits.
-  void ResetEntryPageAfterImport();
+  // One respondent line of a file, with the IDs stored so far; builds its sheet in ASheet, never
+  // in the store's container. -1: the line is refused; 0: the sheet is built and is to be saved;
+  // 1: the user declined to overwrite a stored respondent.
+  int ImportFile(const TImportResult& ALine, const QSet<QString>& AListed,
+                 TMultiDataContainer& ASheet);
+  // The page shows a respondent that the import wrote over and has no unsaved edits: it loads
+  // the stored answers.
+  void ShowOverwrittenSheet(const QSet<QString>& AOverwritten);
 
   // exchange: CSV export
   // Ask for the file name and write every row of the grid, header rows included; false when

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "platform/DelimitedText.h"
 #include "platform/TextFile.h"
@@ -268,6 +269,14 @@ TMultiDataContainer::~TMultiDataContainer() = default;
 void TMultiDataContainer::Clear() { FCollection->Clear(); }
 
 void TMultiDataContainer::Delete(int n) { FCollection->Delete(n); }
+
+void TMultiDataContainer::Swap(TMultiDataContainer& AOther) {
+  std::swap(FCollection, AOther.FCollection);
+  std::swap(FDelimiter, AOther.FDelimiter);
+  std::swap(FItemName, AOther.FItemName);
+  FCollection->FOwnerContainer = this;
+  AOther.FCollection->FOwnerContainer = &AOther;
+}
 
 TMultiDataContainerItem* TMultiDataContainer::AddData() { return FCollection->Add(); }
 

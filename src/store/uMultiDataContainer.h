@@ -50,6 +50,7 @@ class TMultiDataContainerItems {
 
  private:
   friend class TMultiDataContainerItem;
+  friend class TMultiDataContainer;
   TMultiDataContainer* FOwnerContainer = nullptr;
   TMultiDataContainerItem* FOwnerItem = nullptr;
   std::vector<std::unique_ptr<TMultiDataContainerItem>> FItems;
@@ -124,6 +125,8 @@ class TMultiDataContainer {
 
   void Clear();
   void Delete(int n);
+  // Exchanges records and name with AOther; no record is copied.
+  void Swap(TMultiDataContainer& AOther);
   TMultiDataContainerItem* AddData();
   int FieldCount(int AParamIndex) const;
 

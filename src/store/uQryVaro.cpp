@@ -212,3 +212,33 @@ bool TQryVaro::ScanRows(const QString& AQuery, const QVariantList& AParams,
   });
   return true;
 }
+
+namespace {
+
+// Puts AContainer in place of the store's container for one call and back on every way out.
+class TContainerSwap {
+ public:
+  TContainerSwap(TMultiDataContainer& AStore, TMultiDataContainer& AOther)
+      : FStore(AStore), FOther(AOther) {
+    FStore.Swap(FOther);
+  }
+  ~TContainerSwap() { FStore.Swap(FOther); }
+  TContainerSwap(const TContainerSwap&) = delete;
+  TContainerSwap& operator=(const TContainerSwap&) = delete;
+
+ private:
+  TMultiDataContainer& FStore;
+  TMultiDataContainer& FOther;
+};
+
+}  // namespace
+
+bool TQryVaro::LoadDataInto(const QString& AId, TMultiDataContainer& AContainer) {
+  TContainerSwap swap(FDataLists, AContainer);
+  return LoadData(AId);
+}
+
+bool TQryVaro::SaveDataFrom(TMultiDataContainer& AContainer) {
+  TContainerSwap swap(FDataLists, AContainer);
+  return SaveData();
+}

@@ -34,6 +34,10 @@ class TQryVaro : public TQryControl {
   // read the whole table once. False when a file is missing.
   bool ScanRows(const QString& AQuery, const QVariantList& AParams,
                 const std::function<void(const TSqlRow&)>& ARow);
+  // LoadData and SaveData for work that is not the pages' own (the import): they act on
+  // AContainer, and the store's container is left exactly as it was, also on failure.
+  bool LoadDataInto(const QString& AId, TMultiDataContainer& AContainer);
+  bool SaveDataFrom(TMultiDataContainer& AContainer);
   bool DropTable();
   bool CreateTable();
   // Drops and creates the table and its index in one transaction: either the table is empty

@@ -33,3 +33,24 @@ TEST(RespondentId, Labels) {
   for (int code = 1; code <= 8; ++code) EXPECT_EQ(GradeCodeOfLabel(GradeLabel(code)), code);
   EXPECT_EQ(SexCodeOfLabel(QStringLiteral("남")), 0);
 }
+
+TEST(RespondentId, GradeCodeOnlyOfIdsTheEntryPageBuilds) {
+  // Every grade with a few classes and numbers: the ID gives its grade back.
+  for (int group = 1; group <= 3; ++group)
+    for (int item = 0; item < 3; ++item) {
+      const int grade = GradeCodeOf(group, item);
+      if (grade == 0) continue;
+      for (const char* number : {"0", "7", "99"}) {
+        const QString id = BuildRespondentId(grade, "12", number);
+        EXPECT_EQ(GradeCodeOfRespondentId(id), grade) << id.toStdString();
+      }
+    }
+  const char* const refused[] = {"H010101", "M020101", "E030101",  "E000101", "E090101",
+                                 "EABCDEF", "E01010",  "E0101010", "e010101", "E01 101",
+                                 "E01-101", "0101",    ""};
+  for (const char* id : refused) EXPECT_EQ(GradeCodeOfRespondentId(id), 0) << id;
+  // Digits of other scripts and characters outside the basic plane are not ID digits.
+  EXPECT_EQ(GradeCodeOfRespondentId(QStringLiteral("E０１０１０１")), 0);
+  EXPECT_EQ(GradeCodeOfRespondentId(QStringLiteral("E0101😀")), 0);
+  EXPECT_EQ(GradeCodeOfRespondentId(QStringLiteral("E0101٠١")), 0);
+}

@@ -1,6 +1,8 @@
 // A raw answer file written on one computer is read back on another with the same contents.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+
 #include "entry/RespondentId.h"
 #include "exchange/CsvExport.h"
 #include "exchange/ImportLine.h"
@@ -23,11 +25,15 @@ QStringList RawAnswerRow(const TRespondent& ARespondent) {
 
 TEST(RawAnswerRoundTrip, WrittenRowsParseBackToTheSameRespondents) {
   QList<TRespondent> respondents;
-  const char* const ids[] = {"E010101", "E020312", "M040307", "H081025", "E\" OR \"", "H07,1 2"};
+  // Every grade, class and number the entry page can give, both sexes.
+  const char* const ids[] = {"E010101", "E020312", "M030000", "M040307",
+                             "M050199", "H060101", "H079999", "H081025"};
   int n = 0;
   for (const char* id : ids) {
-    TRespondent r{
-        QString::fromUtf8(id), QString::number(n % 2 + 1), QString::number(n % 8 + 1), {}};
+    TRespondent r{QString::fromUtf8(id),
+                  QString::number(n % 2 + 1),
+                  QString::number(GradeCodeOfRespondentId(QString::fromUtf8(id))),
+                  {}};
     for (int k = 1; k <= 70; ++k) r.Answers.append(QString::number((k * (n + 3)) % 6));
     respondents.append(r);
     ++n;
@@ -50,8 +56,15 @@ TEST(RawAnswerRoundTrip, WrittenRowsParseBackToTheSameRespondents) {
     EXPECT_EQ(result.Line.GradeCode, expected.GradeCode);
     EXPECT_EQ(result.Line.Answers, expected.Answers);
   }
-  // The file as a whole yields its first respondent only.
-  const TImportResult whole = ParseImportBytes(file);
-  ASSERT_TRUE(whole.Accepted());
-  EXPECT_EQ(whole.Line.Id, respondents[0].Id);
+  // Read as a file, it yields every respondent.
+  QByteArray bytes = file;
+  QBuffer device(&bytes);
+  ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+  TImportReader reader(device);
+  TImportResult result;
+  QStringList read;
+  while (reader.Next(result)) read.append(result.Accepted() ? result.Line.Id : QString());
+  QStringList expected;
+  for (const TRespondent& r : respondents) expected.append(r.Id);
+  EXPECT_EQ(read, expected);
 }

@@ -162,10 +162,11 @@ TEST_F(ExportTest, AnExportedRawAnswerGridImportsBack) {
   Dialogs.Expect(TMsgKind::Warning, QStringLiteral("요청하신 1개의 파일을 전부 추가 하였습니다."),
                  TMsgButtons::Ok);
   Click(Form->btnImport);
-  EXPECT_EQ(ListLines(), QStringList{"H071203"});
+  EXPECT_EQ(ListLines(), (QStringList{"H071203", "M050101"}));
   EXPECT_EQ(Rows("id = 'H071203' and sex = '2' and class = '7'"), 70);
+  EXPECT_EQ(Rows("id = 'M050101' and sex = '1' and class = '5' and answer = 1"), 70);
   EXPECT_EQ(Folder.Scalar("select group_concat(answer, ',') from (select answer from "
-                          "questionnaire order by no)"),
+                          "questionnaire where id = 'H071203' order by no)"),
             first.mid(3).join(u','));
 }
 
@@ -181,7 +182,7 @@ QString StoredRows(const TTempProgramFolder& AFolder) {
 
 }  // namespace
 
-TEST_F(ExportTest, TheRawAnswerPagesFileCarriesItsFirstRespondentToAnotherFolder) {
+TEST_F(ExportTest, TheRawAnswerPagesFileCarriesEveryRespondentToAnotherFolder) {
   EnterSheet(1, 2, 1, "3", "7", "12345543211234554321");
   Click(Form->btnSave);
   EnterSheet(0, 1, 0, "1", "1", "5");
@@ -199,7 +200,7 @@ TEST_F(ExportTest, TheRawAnswerPagesFileCarriesItsFirstRespondentToAnotherFolder
   EXPECT_TRUE(lines[2].startsWith(QStringLiteral("M040307,여자,중2,1,2,3,4,5,5,4,")));
   for (const QString& line : lines) EXPECT_EQ(line.count(u','), 72);
 
-  // On the second computer the file stores its first respondent exactly as the first holds it.
+  // On the second computer the file stores every respondent exactly as the first holds them.
   TTempProgramFolder second;
   TScriptedDialogs secondDialogs;
   TfrmMain secondForm(secondDialogs, second.Path());
@@ -210,9 +211,8 @@ TEST_F(ExportTest, TheRawAnswerPagesFileCarriesItsFirstRespondentToAnotherFolder
                        QStringLiteral("요청하신 1개의 파일을 전부 추가 하였습니다."),
                        TMsgButtons::Ok);
   QTest::mouseClick(secondForm.btnImport, Qt::LeftButton);
-  Folder.Exec("delete from questionnaire where id = 'M040307'");
   EXPECT_EQ(StoredRows(second), StoredRows(Folder));
-  EXPECT_EQ(second.Scalar("select count(*) from questionnaire"), "70");
+  EXPECT_EQ(second.Scalar("select count(*) from questionnaire"), "140");
 }
 
 TEST_F(ExportTest, EachResultPageButtonWritesItsTable) {

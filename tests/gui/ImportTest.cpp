@@ -58,18 +58,6 @@ class ImportTest : public MainWindowTest {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "hourglass left on";
     EXPECT_TRUE(Dialogs.AllShown());
   }
-  void ExpectStartState() {
-    EXPECT_EQ(Cells()->RowCount(), 1);
-    EXPECT_EQ(Form->WorkState(), wsNone);
-    EXPECT_FALSE(Form->IsChanged());
-    EXPECT_EQ(Form->QryVaro()->Count(), 0);
-    EXPECT_EQ(Form->rdSex->ItemIndex(), 0);
-    EXPECT_EQ(Form->rdClass1->ItemIndex(), 0);
-    EXPECT_TRUE(Form->edtClassName->text().isEmpty());
-    EXPECT_TRUE(Form->edtMemberNo->text().isEmpty());
-    EXPECT_EQ(Form->lbId->currentRow(), -1);
-    EXPECT_FALSE(Form->btnSave->isEnabled());
-  }
 };
 
 }  // namespace
@@ -92,14 +80,8 @@ TEST_F(ImportTest, RespondentsSavedInOneFolderImportIdenticallyInAnother) {
         StoredAnswers(Folder, id).split(QString(), Qt::SkipEmptyParts));
   }
   ASSERT_EQ(rows[2].size(), 73);
-  // One file per respondent, each the page's file with that respondent first.
-  QStringList paths;
-  for (int i = 0; i < rows.size(); ++i) {
-    QList<QStringList> fileRows = {rows[i]};
-    for (int j = 0; j < rows.size(); ++j)
-      if (j != i) fileRows.append(rows[j]);
-    paths.append(Write(QStringLiteral("개인별 입력점수 %1.csv").arg(i), RawAnswerBytes(fileRows)));
-  }
+  // The raw answer page's file: every respondent in ID order.
+  const QStringList paths = {Write(QStringLiteral("개인별 입력점수.csv"), RawAnswerBytes(rows))};
 
   // Second computer.
   TTempProgramFolder second;
@@ -108,7 +90,7 @@ TEST_F(ImportTest, RespondentsSavedInOneFolderImportIdenticallyInAnother) {
   secondForm.show();
   QCoreApplication::processEvents();
   secondDialogs.ExpectOpenFiles(kFilter, paths);
-  secondDialogs.Expect(TMsgKind::Warning, ImportAllAddedText(3), TMsgButtons::Ok);
+  secondDialogs.Expect(TMsgKind::Warning, ImportAllAddedText(1), TMsgButtons::Ok);
   QTest::mouseClick(secondForm.btnImport, Qt::LeftButton);
 
   EXPECT_EQ(StoredRows(second), StoredRows(Folder));
@@ -120,7 +102,7 @@ TEST_F(ImportTest, RespondentsSavedInOneFolderImportIdenticallyInAnother) {
   EXPECT_EQ(secondForm.lbId->currentRow(), -1);
 }
 
-TEST_F(ImportTest, EachFileIsAcceptedOrRefusedByItsSecondLine) {
+TEST_F(ImportTest, EachFileIsAcceptedOrRefusedByItsLines) {
   const QByteArray bom("\xEF\xBB\xBF");
   struct TCase {
     const char* Name;
@@ -129,9 +111,10 @@ TEST_F(ImportTest, EachFileIsAcceptedOrRefusedByItsSecondLine) {
     const char* Answers = nullptr;  // the 70 stored answers, as a pattern
     const char* Sex = nullptr;
     const char* Grade = nullptr;
+    int Respondents = 1;
   };
   const TCase cases[] = {
-      {"ansi.csv", RawAnswerBytes({Row("E010101", "여자", "중2", "1234")}), "E010101", "1234", "2",
+      {"ansi.csv", RawAnswerBytes({Row("M040101", "여자", "중2", "1234")}), "M040101", "1234", "2",
        "4"},
       {"bom.csv",
        bom + CommaTextLine(RawAnswerHeader()).toUtf8() + "\r\n" +
@@ -139,7 +122,7 @@ TEST_F(ImportTest, EachFileIsAcceptedOrRefusedByItsSecondLine) {
        "H081025", "54321", "1", "8"},
       {"two respondents.csv",
        RawAnswerBytes({Row("M030101", "남자", "중1", "5"), Row("M030102", "여자", "중1", "4")}),
-       "M030101", "5", "1", "3"},
+       "M030101", "5", "1", "3", 2},
       {"unanswered.csv", RawAnswerBytes({Row("E020202", "남자", "초6", "0301")}), "E020202", "0301",
        "1", "2"},
       {"lower case.csv", RawAnswerBytes({Row("e010199", "남자", "초5", "1")}), nullptr},
@@ -150,8 +133,8 @@ TEST_F(ImportTest, EachFileIsAcceptedOrRefusedByItsSecondLine) {
       {"header only.csv", RawAnswerBytes({}), nullptr},
       {"empty.csv", QByteArray(), nullptr},
       {"72 fields.csv",
-       CommaTextCsvBytes(CellTableOf(
-           QList<QStringList>{RawAnswerHeader().mid(0, 72), Row("E010195", "남자", "초5", "1").mid(0, 72)})),
+       CommaTextCsvBytes(CellTableOf(QList<QStringList>{
+           RawAnswerHeader().mid(0, 72), Row("E010195", "남자", "초5", "1").mid(0, 72)})),
        nullptr},
   };
   for (const TCase& c : cases) {
@@ -168,7 +151,7 @@ TEST_F(ImportTest, EachFileIsAcceptedOrRefusedByItsSecondLine) {
     }
     const QString id = QString::fromLatin1(c.StoredId);
     const QString where = QStringLiteral("id = '%1'").arg(id);
-    EXPECT_EQ(Rows(), before + 70);
+    EXPECT_EQ(Rows(), before + 70 * c.Respondents);
     EXPECT_EQ(StoredAnswers(Folder, id), Answers(QString::fromLatin1(c.Answers)).join(QString()));
     EXPECT_EQ(Rows(where + QStringLiteral(" and sex = '%1' and class = '%2'").arg(c.Sex, c.Grade)),
               70);
@@ -177,11 +160,12 @@ TEST_F(ImportTest, EachFileIsAcceptedOrRefusedByItsSecondLine) {
   // Item texts, answer scale and sub-factors are those of a sheet entered by hand.
   for (int k : {1, 59, 70})
     EXPECT_EQ(Folder.Scalar(QStringLiteral("select question || '|' || answer1 || answer5 || '|' || "
-                                           "category from questionnaire where id = 'E010101' "
+                                           "category from questionnaire where id = 'M040101' "
                                            "and no = %1")
                                 .arg(k)),
               QStringLiteral("%1|15|%2").arg(QuestionnaireStr()[k - 1]).arg(ItemCategory(k)));
-  EXPECT_EQ(Rows("id = 'M030102'"), 0);
+  // The second respondent of a file is stored as well.
+  EXPECT_EQ(Rows("id = 'M030102' and sex = '2' and class = '3' and answer = 4"), 70);
 }
 
 TEST_F(ImportTest, AStoredRespondentIsOverwrittenOnlyAfterYes) {
@@ -191,8 +175,8 @@ TEST_F(ImportTest, AStoredRespondentIsOverwrittenOnlyAfterYes) {
   ClickImport();
   ASSERT_EQ(StoredAnswers(Folder, "M040307"), Answers("1").join(QString()));
 
-  // The changed file carries labels the import does not know: the stored codes stay.
-  const QString changed = Write("changed.csv", RawAnswerBytes({Row("M040307", "남", "?", "2")}));
+  // The changed file carries a sex label the import does not know: the stored code stays.
+  const QString changed = Write("changed.csv", RawAnswerBytes({Row("M040307", "남", "중2", "2")}));
   struct TCase {
     TMsgResult Answer;
     bool Failed;
@@ -293,29 +277,165 @@ TEST_F(ImportTest, AFileThatCannotBeOpenedStopsTheRunWithAnErrorBox) {
   ClickImport();
   EXPECT_EQ(Rows("id = 'E010101'"), 70);  // saved before the failing file
   EXPECT_EQ(Rows("id = 'E010102'"), 0);   // never read
+  // Listed: what was stored before the error; the list was not read again.
   EXPECT_EQ(ListLines(), (QStringList{"M040307", "E010101"}));
-  // The page no longer shows the loaded respondent, the error notwithstanding.
-  ExpectStartState();
-  Answer("1");
-  EXPECT_EQ(Rows("id = 'M040307' and answer = '5'"), 1);
+  // The page still shows the loaded respondent.
+  EXPECT_EQ(Form->WorkState(), wsLoad);
+  EXPECT_EQ(Form->lbId->currentItem()->text(), "M040307");
+  EXPECT_EQ(Form->QryVaro()->DataLists().ItemName(), "M040307");
+  EXPECT_EQ(Cells()->RowCount(), 71);
 }
 
-TEST_F(ImportTest, AfterAnImportTheEntryPageIsBackInItsStartState) {
-  EnterSheet(1, 2, 1, "3", "7", "5");
-  Click(Form->btnSave);
-  ClickListLine(0);
-  ASSERT_EQ(Form->WorkState(), wsLoad);
-  ASSERT_EQ(Cells()->RowCount(), 71);
+namespace {
 
-  const QString file = Write("other.csv", RawAnswerBytes({Row("E010101", "남자", "초5", "1")}));
-  ChooseFiles({file});
+// The answers the answer grid shows, items 1 to 70.
+QString ShownAnswers(TStringGridModel* ACells) {
+  QString answers;
+  for (int r = 1; r < ACells->RowCount(); ++r) answers += ACells->Cells(7, r);
+  return answers;
+}
+
+}  // namespace
+
+TEST_F(ImportTest, AFileOfFivePupilsStoresThemAll) {
+  const QList<QStringList> rows = {
+      Row("E010101", "남자", "초5", "1"), Row("E010102", "여자", "초5", "2"),
+      Row("M040307", "여자", "중2", "3"), Row("H081025", "남자", "고3", "45"),
+      Row("H060101", "여자", "고1", "0")};
+  const QString path = Write("class.csv", RawAnswerBytes(rows) + "\r\n\r\n");
+  ChooseFiles({path});
   Dialogs.Expect(TMsgKind::Warning, ImportAllAddedText(1), TMsgButtons::Ok);
   ClickImport();
-  ExpectStartState();
-  EXPECT_EQ(ListLines(), (QStringList{"E010101", "M040307"}));
-  // Keys on the empty grid write nothing anywhere.
-  Answer("3");
-  EXPECT_EQ(Rows("id = 'M040307' and answer = '5'"), 1);
-  EXPECT_EQ(Rows("id = 'E010101' and answer = '1'"), 70);
-  EXPECT_EQ(Form->QryVaro()->Count(), 0);
+  EXPECT_EQ(Rows(), 350);
+  for (const QStringList& row : rows)
+    EXPECT_EQ(StoredAnswers(Folder, row[0]), row.mid(3).join(QString())) << row[0].toStdString();
+  EXPECT_EQ(ListLines(), (QStringList{"E010101", "E010102", "H060101", "H081025", "M040307"}));
+  EXPECT_EQ(Dialogs.Shown().size(), 1u);
+}
+
+TEST_F(ImportTest, ABadLineAmongGoodOnesFailsItsFileAndKeepsTheGoodOnes) {
+  const QString path = Write("mixed.csv", RawAnswerBytes({Row("E010101", "남자", "초5", "1"),
+                                                          Row("H010101", "남자", "초5", "2"),
+                                                          Row("E010103", "여자", "초5", "3")}));
+  const QString good = Write("good.csv", RawAnswerBytes({Row("M050505", "남자", "중3", "4")}));
+  ChooseFiles({path, good});
+  Dialogs.Expect(TMsgKind::Warning, ImportSomeFailedText(2, {path}), TMsgButtons::Ok);
+  ClickImport();
+  EXPECT_EQ(ListLines(), (QStringList{"E010101", "E010103", "M050505"}));
+  EXPECT_EQ(Rows(), 210);
+  EXPECT_EQ(Rows("id = 'H010101'"), 0);
+}
+
+TEST_F(ImportTest, OnlyIdsTheEntryPageBuildsAreImported) {
+  struct TCase {
+    const char* Name;
+    QByteArray Bytes;
+  };
+  QByteArray undecodable = RawAnswerBytes({Row("E01010x", "남자", "초5", "1")});
+  undecodable[undecodable.indexOf("E01010x") + 6] = '\xFF';  // not code page 949
+  // A UTF-8 file without a mark: the ID holds an emoji (seven UTF-16 units).
+  const QByteArray emoji =
+      (CommaTextLine(RawAnswerHeader()) + "\r\n" +
+       CommaTextLine(Row(QStringLiteral("E0101😀"), "남자", "초5", "1")) + "\r\n")
+          .toUtf8();
+  const TCase cases[] = {
+      {"letter of another school", RawAnswerBytes({Row("H010101", "남자", "초5", "1")})},
+      {"letters after the school letter", RawAnswerBytes({Row("EABCDEF", "남자", "초5", "1")})},
+      {"grade code 09", RawAnswerBytes({Row("H090101", "남자", "고3", "1")})},
+      {"grade label of another grade", RawAnswerBytes({Row("E010101", "남자", "초6", "1")})},
+      {"no grade label", RawAnswerBytes({Row("M040307", "여자", "", "1")})},
+      {"quotes and SQL", RawAnswerBytes({Row("E\";--'x", "남자", "초5", "1")})},
+      {"undecodable byte", undecodable},
+      {"emoji", emoji},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const QString path = Write(QStringLiteral("id.csv"), c.Bytes);
+    ChooseFiles({path});
+    Dialogs.Expect(TMsgKind::Warning, ImportSomeFailedText(1, {path}), TMsgButtons::Ok);
+    ClickImport();
+    EXPECT_EQ(Rows(), 0);
+    EXPECT_EQ(ListLines(), QStringList());
+  }
+}
+
+TEST_F(ImportTest, AUtf8FileWithoutAMarkIsReadAsUtf8) {
+  const QByteArray bytes =
+      (CommaTextLine(RawAnswerHeader()) + "\n" + CommaTextLine(Row("H070312", "여자", "고2", "5")) +
+       "\n" + CommaTextLine(Row("E020101", "남자", "초6", "4")) + "\n")
+          .toUtf8();
+  const QString path = Write("utf8.csv", bytes);
+  ChooseFiles({path});
+  Dialogs.Expect(TMsgKind::Warning, ImportAllAddedText(1), TMsgButtons::Ok);
+  ClickImport();
+  EXPECT_EQ(Rows("id = 'H070312' and sex = '2' and class = '7' and answer = 5"), 70);
+  EXPECT_EQ(Rows("id = 'E020101' and sex = '1' and class = '2' and answer = 4"), 70);
+}
+
+TEST_F(ImportTest, AnUnsavedTypedSheetSurvivesAnImportAndSavesAfterwards) {
+  EnterSheet(1, 2, 1, "3", "7", "12345");
+  ASSERT_EQ(Form->WorkState(), wsChanged);
+  const QString typed = ShownAnswers(Cells());
+  const QString path = Write("other.csv", RawAnswerBytes({Row("E010101", "남자", "초5", "1"),
+                                                          Row("H060101", "여자", "고1", "2")}));
+  ChooseFiles({path});
+  Dialogs.Expect(TMsgKind::Warning, ImportAllAddedText(1), TMsgButtons::Ok);
+  ClickImport();
+  EXPECT_EQ(Form->WorkState(), wsChanged);
+  EXPECT_EQ(ShownAnswers(Cells()), typed);
+  EXPECT_EQ(Form->rdSex->ItemIndex(), 1);
+  EXPECT_EQ(Form->rdClass2->ItemIndex(), 1);
+  EXPECT_EQ(Form->edtClassName->text(), "03");
+  EXPECT_EQ(Form->edtMemberNo->text(), "07");
+  EXPECT_TRUE(Form->btnSave->isEnabled());
+  EXPECT_EQ(Form->QryVaro()->DataLists().ItemName(), "");
+  // More answers after the import, then save.
+  Answer("5");
+  Click(Form->btnSave);
+  EXPECT_EQ(StoredAnswers(Folder, "M040307").left(6), "123455");
+  EXPECT_EQ(Rows("id = 'M040307' and sex = '2' and class = '4'"), 70);
+  EXPECT_EQ(StoredAnswers(Folder, "E010101"), Answers("1").join(QString()));
+  EXPECT_EQ(StoredAnswers(Folder, "H060101"), Answers("2").join(QString()));
+  EXPECT_EQ(ListLines(), (QStringList{"E010101", "H060101", "M040307"}));
+}
+
+TEST_F(ImportTest, TheShownRespondentStaysSelectedAndShowsWhatTheImportStored) {
+  EnterSheet(1, 2, 1, "3", "7", "5");
+  Click(Form->btnSave);
+  EnterSheet(0, 1, 0, "1", "1", "4");
+  Click(Form->btnSave);
+  ClickListLine(0);  // M040307, loaded, no edits, one item answered
+  ASSERT_EQ(Form->WorkState(), wsLoad);
+  ASSERT_EQ(Form->StatusPanel0->text(), QStringLiteral("응답갯수:1/70"));
+  const QString path = Write(
+      "new answers.csv",
+      RawAnswerBytes({Row("M040307", "남자", "중2", "3"), Row("E010102", "남자", "초5", "2")}));
+  ChooseFiles({path});
+  Dialogs.Expect(TMsgKind::Warning, kOverwrite, TMsgButtons::YesNo, TMsgResult::Yes);
+  Dialogs.Expect(TMsgKind::Warning, ImportAllAddedText(1), TMsgButtons::Ok);
+  ClickImport();
+  EXPECT_EQ(ListLines(), (QStringList{"E010101", "E010102", "M040307"}));
+  ASSERT_NE(Form->lbId->currentItem(), nullptr);
+  EXPECT_EQ(Form->lbId->currentItem()->text(), "M040307");
+  EXPECT_TRUE(Form->lbId->currentItem()->isSelected());
+  EXPECT_EQ(ShownAnswers(Cells()), Answers("3").join(QString()));
+  EXPECT_EQ(Form->StatusPanel0->text(), QStringLiteral("응답갯수:70/70"));
+  EXPECT_EQ(Form->rdSex->ItemIndex(), 0);
+  EXPECT_FALSE(Form->IsChanged());
+
+  // With unsaved edits the page keeps them; saving them is the user's choice.
+  Answer("1");
+  ASSERT_TRUE(Form->IsChanged());
+  const QString edited = ShownAnswers(Cells());
+  ChooseFiles({path});
+  Dialogs.Expect(TMsgKind::Warning, kOverwrite, TMsgButtons::YesNo, TMsgResult::Yes);
+  Dialogs.Expect(TMsgKind::Warning, kOverwrite, TMsgButtons::YesNo, TMsgResult::No);
+  Dialogs.Expect(TMsgKind::Warning, ImportAllAddedText(1), TMsgButtons::Ok);
+  ClickImport();
+  EXPECT_EQ(ShownAnswers(Cells()), edited);
+  EXPECT_TRUE(Form->IsChanged());
+  EXPECT_EQ(Form->lbId->currentItem()->text(), "M040307");
+  Dialogs.Expect(TMsgKind::Warning, kOverwrite, TMsgButtons::YesNo, TMsgResult::Yes);
+  Click(Form->btnSave);
+  EXPECT_EQ(StoredAnswers(Folder, "M040307"), edited);
 }
