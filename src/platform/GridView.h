@@ -5,6 +5,7 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <functional>
+#include <vector>
 
 #include "platform/StringGridModel.h"
 
@@ -30,6 +31,14 @@ class TGridView : public QTableView {
   void SetDefaultRowHeight(int AHeight);
   void SetFixedRowHeight(int AHeight);
   bool HasVerticalScrollBar() const;
+  // The width a cell needs to be shown whole (0: whatever it gets); columns fitted with
+  // FitColWidths are never narrower than their widest cell.
+  std::function<int(int ACol, int ARow)> OnCellWidth;
+  // Sets the columns to AWidths, each widened to what its cells need; the grid scrolls
+  // sideways when they do not fit. Applied again after every refill of the model.
+  void FitColWidths(const std::vector<int>& AWidths);
+  // What the cells of a column need (OnCellWidth), 0 without OnCellWidth.
+  int ContentWidth(int ACol) const;
 
   // Shows only the data rows whose text in ACol the condition accepts.
   void SetRowFilter(int ACol, std::function<bool(const QString&)> AAccept);
@@ -58,6 +67,9 @@ class TGridView : public QTableView {
   void ApplyRowFilter();
 
   TStringGridModel* FModel;
+  void ApplyFitWidths();
+
+  std::vector<int> FFitWidths;
   int FFilterCol = -1;
   std::function<bool(const QString&)> FFilterAccept;
 };

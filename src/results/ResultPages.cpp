@@ -19,6 +19,7 @@
 #include "platform/FrozenRows.h"
 #include "platform/GridView.h"
 #include "platform/Guarded.h"
+#include "results/TrendChartStyle.h"
 #include "shell/Main.h"
 #include "store/uQuestionnaireStr.h"
 
@@ -62,29 +63,25 @@ TGridView* OwnerDrawnGrid(QWidget* AParent, const char* AName, const TDrawCellEv
   return grid;
 }
 
-QLabel* Swatch(unsigned ARgb, QWidget* AParent) {
+QLabel* Swatch(const QColor& AColour, QWidget* AParent) {
   auto* swatch = new QLabel(AParent);
   swatch->setFixedSize(13, 14);
   swatch->setAutoFillBackground(true);
   QPalette palette = swatch->palette();
-  palette.setColor(QPalette::Window, QColor::fromRgb(ARgb));
+  palette.setColor(QPalette::Window, AColour);
   swatch->setPalette(palette);
   swatch->setFrameShape(QFrame::Box);
   return swatch;
 }
 
-QHBoxLayout* WithSwatch(unsigned ARgb, QCheckBox* ABox) {
+QHBoxLayout* WithSwatch(TTrendLine ALine, QCheckBox* ABox) {
   auto* row = new QHBoxLayout;
   row->setSpacing(4);
-  row->addWidget(Swatch(ARgb, ABox->parentWidget()));
+  row->addWidget(Swatch(TrendLineColour(ALine), ABox->parentWidget()));
   row->addWidget(ABox);
   row->addStretch();
   return row;
 }
-
-// One colour per bar, each bar being its own set.
-const unsigned kBarColours[kCategoryCount] = {0xE74C3C, 0x3CB44B, 0xF1C40F, 0x4363D8, 0xF58231,
-                                              0x911EB4, 0x46F0F0, 0xF032E6, 0xBCF60C, 0x9A6324};
 
 }  // namespace
 
@@ -100,12 +97,12 @@ void TfrmMain::CreateTrendChartPage() {
   chkSexMale->setObjectName(QStringLiteral("chkSexMale"));
   chkSexFemale = new QCheckBox(QStringLiteral("여자"), gbSexResult3);
   chkSexFemale->setObjectName(QStringLiteral("chkSexFemale"));
-  sexes->addLayout(WithSwatch(0xFF8C00, chkSexMale));
-  sexes->addLayout(WithSwatch(0x7CFC00, chkSexFemale));
+  sexes->addLayout(WithSwatch(TTrendLine::Male, chkSexMale));
+  sexes->addLayout(WithSwatch(TTrendLine::Female, chkSexFemale));
   left->addWidget(gbSexResult3);
   chkPersonal = new QCheckBox(QStringLiteral("하위요인별 개인 평균 점수"), pnlResult3);
   chkPersonal->setObjectName(QStringLiteral("chkPersonal"));
-  left->addLayout(WithSwatch(0x00BFFF, chkPersonal));
+  left->addLayout(WithSwatch(TTrendLine::Personal, chkPersonal));
   lbIdResult3 = new QListWidget(pnlResult3);
   lbIdResult3->setObjectName(QStringLiteral("lbIdResult3"));
   lbIdResult3->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -113,7 +110,9 @@ void TfrmMain::CreateTrendChartPage() {
   for (QCheckBox* box : {chkSexMale, chkSexFemale, chkPersonal})
     connect(box, &QCheckBox::clicked, this,
             [this, box] { Guarded([&] { chkSexMaleClick(box); }); });
-  connect(lbIdResult3, &QListWidget::clicked, this,
+  // Every change of the chosen ID redraws, whether by mouse, arrow keys or typing; the chart
+  // never shows one respondent's line while another ID is highlighted.
+  connect(lbIdResult3, &QListWidget::itemSelectionChanged, this,
           [this] { Guarded([this] { chkSexMaleClick(lbIdResult3); }); });
 
   auto* chart = new QChart;
@@ -129,8 +128,9 @@ void TfrmMain::CreateTrendChartPage() {
   for (int k = 0; k < kCategoryCount; ++k) {
     auto* set = new QBarSet(CategoryShortLabels()[k]);
     for (int i = 0; i < kCategoryCount; ++i) set->append(0);
-    set->setColor(QColor::fromRgb(kBarColours[k]));
-    set->setBorderColor(QColor::fromRgb(kBarColours[k]).darker(140));
+    // One colour per bar, each bar being its own set.
+    set->setColor(TrendBarColour(k + 1));
+    set->setBorderColor(TrendBarColour(k + 1).darker(140));
     set->setLabelColor(Qt::black);
     Series3->append(set);
   }
@@ -201,7 +201,16 @@ void TfrmMain::CreateResultPages() {
   AdvStringGrid2 = new TGridView(TabSheet2);
   AdvStringGrid2->setObjectName(QStringLiteral("AdvStringGrid2"));
   AdvStringGrid2->horizontalHeader()->hide();
-  AdvStringGrid2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // Columns too narrow for their numbers (a school's totals) are widened; the grid scrolls.
+  AdvStringGrid2->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  AdvStringGrid2->OnCellWidth = [this](int ACol, int ARow) {
+    // The group titles of row 0 are merged over three columns, which always hold them.
+    if (ARow == 0 && ACol != 0) return 0;
+    const QFont font = ARow < 2 || ACol == 0 ? PixelFont(QStringLiteral("Tahoma"), 11, true)
+                                             : AdvStringGrid2->Model()->CellFont;
+    // The delegate keeps 3 pixels free on each side; one more for the grid line.
+    return QFontMetrics(font).horizontalAdvance(AdvStringGrid2->Model()->Cells(ACol, ARow)) + 7;
+  };
   AdvStringGrid2->setSelectionMode(QAbstractItemView::ContiguousSelection);
   AdvStringGrid2->setShowGrid(true);
   AdvStringGrid2->Model()->CellFont = PixelFont(QStringLiteral("Tahoma"), 12);
@@ -218,7 +227,25 @@ void TfrmMain::CreateResultPages() {
                              [this](QPainter* ACanvas, int ACol, int ARow, const QRect& ARect) {
                                DrawPersonFactorCell(ACanvas, ACol, ARow, ARect);
                              });
-  sgResult2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  sgResult2->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  sgResult2->OnCellWidth = [this](int ACol, int ARow) {
+    const QString text = sgResult2->Model()->Cells(ACol, ARow);
+    if (text.isEmpty()) return 0;
+    QFont bold = sgResult2->font();
+    bold.setBold(true);
+    // The header row wraps at word boundaries: its widest word is to fit. The IDs of column 0
+    // are painted as headers but stay on one line. Both keep a pixel free on each side.
+    if (ARow == 0) {
+      const QFontMetrics metrics(bold);
+      int widest = 0;
+      for (const QString& word : QString(text).replace(u'\n', u' ').split(u' ', Qt::SkipEmptyParts))
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+      return widest + 3;
+    }
+    if (ACol == 0) return QFontMetrics(bold).horizontalAdvance(text) + 3;
+    // Body cells keep 10 pixels free at the right.
+    return QFontMetrics(sgResult2->font()).horizontalAdvance(text) + 11;
+  };
   sgResult2->setSelectionMode(QAbstractItemView::ContiguousSelection);
   PlaceUnderHeader(TabSheet3, sgResult2);
 
