@@ -155,7 +155,8 @@ QList<TValueMark> TChartView::ValueMarks() const {
       }
     }
   }
-  PlaceValueMarks(marks, mapToScene(viewport()->rect()).boundingRect(), ValueMarkFont());
+  // Inside the plot area, clear of the axis labels and the title.
+  PlaceValueMarks(marks, chart->mapToScene(plot).boundingRect(), ValueMarkFont());
   return marks;
 }
 

@@ -85,11 +85,17 @@ void TGridView::FitColWidths(const std::vector<int>& AWidths) {
   ApplyFitWidths();
 }
 
-int TGridView::ContentWidth(int ACol) const {
-  if (!OnCellWidth) return 0;
-  int widest = 0;
-  for (int r = 0; r < FModel->RowCount(); ++r) widest = std::max(widest, OnCellWidth(ACol, r));
-  return widest;
+TTextWidth::TTextWidth(const QFont& AFont) : FMetrics(AFont) {
+  for (int c = 0; c < 128; ++c) FAscii[c] = FMetrics.horizontalAdvance(QChar(c));
+}
+
+int TTextWidth::operator()(const QString& AText) const {
+  int width = 0;
+  for (const QChar c : AText) {
+    if (c.unicode() >= 128) return FMetrics.horizontalAdvance(AText);
+    width += FAscii[c.unicode()];
+  }
+  return width;
 }
 
 void TGridView::ApplyFitWidths() {

@@ -60,7 +60,8 @@ void PlaceValueMarks(QList<TValueMark>& AMarks, const QRectF& ABounds, const QFo
     QRectF down = box;
     down.moveTop(mark.Point.y() + kValueMarkArrow);
     while (const QRectF* other = Blocker(down, AMarks, i)) down.moveTop(other->bottom() + kSpacing + 1);
-    mark.Box = down.bottom() <= ABounds.bottom() ? down : up;
+    // Neither fits: the one that leaves the bounds less.
+    mark.Box = down.bottom() - ABounds.bottom() <= ABounds.top() - up.top() ? down : up;
   }
 }
 

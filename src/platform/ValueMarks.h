@@ -33,7 +33,8 @@ QSizeF ValueMarkSize(const QString& AText, const QFont& AFont);
 // its point at the arrow's length, kept sideways inside ABounds; where it would cover a box
 // placed before, it moves up above that box. When the stack would leave ABounds at the top, the
 // mark hangs below its point instead (moving down past boxes in the way); when that leaves
-// ABounds too, it keeps the upward place. Either way no two boxes intersect.
+// ABounds too, it takes the place that leaves ABounds less. Either way no two boxes intersect.
+// Bounds that are the plot area keep the marks off the axis labels and the title.
 void PlaceValueMarks(QList<TValueMark>& AMarks, const QRectF& ABounds, const QFont& AFont);
 
 // Draws the arrows first and the boxes over them, so that a box hides no other box's text.

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStackedBarSeries>
 #include <QVBoxLayout>
@@ -203,13 +204,16 @@ void TfrmMain::CreateResultPages() {
   AdvStringGrid2->horizontalHeader()->hide();
   // Columns too narrow for their numbers (a school's totals) are widened; the grid scrolls.
   AdvStringGrid2->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  AdvStringGrid2->OnCellWidth = [this](int ACol, int ARow) {
+  AdvStringGrid2->OnContentWidth = [this](int ACol) {
+    const TStringGridModel* model = AdvStringGrid2->Model();
+    const TTextWidth fixed(PixelFont(QStringLiteral("Tahoma"), 11, true));
+    const TTextWidth cells(model->CellFont);
+    int widest = 0;
     // The group titles of row 0 are merged over three columns, which always hold them.
-    if (ARow == 0 && ACol != 0) return 0;
-    const QFont font = ARow < 2 || ACol == 0 ? PixelFont(QStringLiteral("Tahoma"), 11, true)
-                                             : AdvStringGrid2->Model()->CellFont;
+    for (int r = ACol == 0 ? 0 : 1; r < model->RowCount(); ++r)
+      widest = std::max(widest, (r < 2 || ACol == 0 ? fixed : cells)(model->Cells(ACol, r)));
     // The delegate keeps 3 pixels free on each side; one more for the grid line.
-    return QFontMetrics(font).horizontalAdvance(AdvStringGrid2->Model()->Cells(ACol, ARow)) + 7;
+    return widest + 7;
   };
   AdvStringGrid2->setSelectionMode(QAbstractItemView::ContiguousSelection);
   AdvStringGrid2->setShowGrid(true);
@@ -228,26 +232,35 @@ void TfrmMain::CreateResultPages() {
                                DrawPersonFactorCell(ACanvas, ACol, ARow, ARect);
                              });
   sgResult2->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  sgResult2->OnCellWidth = [this](int ACol, int ARow) {
-    const QString text = sgResult2->Model()->Cells(ACol, ARow);
-    if (text.isEmpty()) return 0;
+  sgResult2->OnContentWidth = [this](int ACol) {
+    const TStringGridModel* model = sgResult2->Model();
     QFont bold = sgResult2->font();
     bold.setBold(true);
-    // The header row wraps at word boundaries: its widest word is to fit. The IDs of column 0
-    // are painted as headers but stay on one line. Both keep a pixel free on each side.
-    if (ARow == 0) {
-      const QFontMetrics metrics(bold);
-      int widest = 0;
-      for (const QString& word : QString(text).replace(u'\n', u' ').split(u' ', Qt::SkipEmptyParts))
-        widest = std::max(widest, metrics.horizontalAdvance(word));
-      return widest + 3;
-    }
-    if (ACol == 0) return QFontMetrics(bold).horizontalAdvance(text) + 3;
+    const TTextWidth boldWidth(bold), bodyWidth(sgResult2->font());
+    // The header row wraps at word boundaries: its widest word is to fit. Both it and the IDs
+    // of column 0, painted as headers but kept on one line, keep a pixel free on each side.
+    int widest = 0;
+    const QString header = QString(model->Cells(ACol, 0)).replace(u'\n', u' ');
+    for (const QString& word : header.split(u' ', Qt::SkipEmptyParts))
+      widest = std::max(widest, boldWidth(word) + 3);
     // Body cells keep 10 pixels free at the right.
-    return QFontMetrics(sgResult2->font()).horizontalAdvance(text) + 11;
+    const TTextWidth& body = ACol == 0 ? boldWidth : bodyWidth;
+    const int margin = ACol == 0 ? 3 : 11;
+    for (int r = 1; r < model->RowCount(); ++r)
+      widest = std::max(widest, body(model->Cells(ACol, r)) + margin);
+    return widest;
   };
   sgResult2->setSelectionMode(QAbstractItemView::ContiguousSelection);
   PlaceUnderHeader(TabSheet3, sgResult2);
+
+  // The fitting reads whether the grid shows its vertical scroll bar, which comes and goes with
+  // the rows filled after it: the columns are fitted again when it does.
+  connect(AdvStringGrid2->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] {
+    if (AdvStringGrid2->isVisible()) FitAdvGridColumns(AdvStringGrid2);
+  });
+  connect(sgResult2->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] {
+    if (sgResult2->isVisible()) FitResultGridColumns(sgResult2);
+  });
 
   sgResult4 = OwnerDrawnGrid(TabSheet5, "sgResult4",
                              [this](QPainter* ACanvas, int ACol, int ARow, const QRect& ARect) {

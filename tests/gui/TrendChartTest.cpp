@@ -182,9 +182,11 @@ TEST_F(TrendChartTest, NoValueMarkCoversAnother) {
     QCoreApplication::processEvents();
     const QList<TValueMark> marks = view->ValueMarks();
     ASSERT_FALSE(marks.isEmpty()) << AWhen;
-    const QRectF shown = view->mapToScene(view->viewport()->rect()).boundingRect();
+    // Inside the plot area, off the axis labels and the title.
+    const QRectF plot = view->chart()->mapToScene(view->chart()->plotArea()).boundingRect();
     for (int i = 0; i < marks.size(); ++i) {
-      EXPECT_TRUE(shown.contains(marks[i].Box)) << AWhen << " mark " << i;
+      EXPECT_TRUE(plot.contains(marks[i].Box)) << AWhen << " mark " << i << " " << view->width()
+                                                << "x" << view->height();
       for (int j = i + 1; j < marks.size(); ++j)
         EXPECT_FALSE(marks[i].Box.intersects(marks[j].Box))
             << AWhen << " marks " << i << " and " << j << ": " << marks[i].Text.toStdString()
