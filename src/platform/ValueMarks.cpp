@@ -59,7 +59,8 @@ void PlaceValueMarks(QList<TValueMark>& AMarks, const QRectF& ABounds, const QFo
     }
     QRectF down = box;
     down.moveTop(mark.Point.y() + kValueMarkArrow);
-    while (const QRectF* other = Blocker(down, AMarks, i)) down.moveTop(other->bottom() + kSpacing + 1);
+    while (const QRectF* other = Blocker(down, AMarks, i))
+      down.moveTop(other->bottom() + kSpacing + 1);
     // Neither fits: the one that leaves the bounds less.
     mark.Box = down.bottom() - ABounds.bottom() <= ABounds.top() - up.top() ? down : up;
   }
@@ -87,9 +88,9 @@ void PaintValueMarks(QPainter* APainter, const QList<TValueMark>& AMarks, const 
     APainter->setBrush(mark.Colour);
     APainter->drawRect(square);
     APainter->setPen(Qt::black);
-    APainter->drawText(QRectF(square.right() + kGap, box.top(), box.right() - square.right() - kGap,
-                              box.height()),
-                       Qt::AlignLeft | Qt::AlignVCenter, mark.Text);
+    APainter->drawText(
+        QRectF(square.right() + kGap, box.top(), box.right() - square.right() - kGap, box.height()),
+        Qt::AlignLeft | Qt::AlignVCenter, mark.Text);
   }
   APainter->restore();
 }

@@ -16,9 +16,12 @@ inline QColor TrendBarColour(int ACategory) {
 
 inline QColor TrendLineColour(TTrendLine ALine) {
   switch (ALine) {
-    case TTrendLine::Male: return QColor(0xFF8C00);
-    case TTrendLine::Female: return QColor(0x7CFC00);
-    case TTrendLine::Personal: break;
+    case TTrendLine::Male:
+      return QColor(0xFF8C00);
+    case TTrendLine::Female:
+      return QColor(0x7CFC00);
+    case TTrendLine::Personal:
+      break;
   }
   return QColor(0x00BFFF);
 }

@@ -24,13 +24,14 @@ class ResultReadabilityTest : public ResultPagesTest {
   }
   // Copies of one stored sheet under AMore new IDs, written straight into the table.
   void CopySheet(const QString& AId, int AMore) {
-    Folder.Exec(QStringLiteral(
-                    "with recursive n(i) as (select 1 union all select i + 1 from n where i < %1) "
-                    "insert into questionnaire select printf('X%06d', i), sex, class, no, question, "
-                    "answer1, answer2, answer3, answer4, answer5, answer, category "
-                    "from questionnaire, n where id = '%2'")
-                    .arg(AMore)
-                    .arg(AId));
+    Folder.Exec(
+        QStringLiteral(
+            "with recursive n(i) as (select 1 union all select i + 1 from n where i < %1) "
+            "insert into questionnaire select printf('X%06d', i), sex, class, no, question, "
+            "answer1, answer2, answer3, answer4, answer5, answer, category "
+            "from questionnaire, n where id = '%2'")
+            .arg(AMore)
+            .arg(AId));
   }
 };
 

@@ -21,9 +21,11 @@ TEST(HeaderText, WrapsAtBlanksAndBreaksOnlyWordsWiderThanTheCell) {
       // An ID fits its column and stays whole (it has no blank to wrap at).
       {"E010101", 100, {"E010101"}},
       {"M030707", width("M030707"), {"M030707"}},
-      {QStringLiteral("개인별(자동 구분자)"), 100,
+      {QStringLiteral("개인별(자동 구분자)"),
+       100,
        {QStringLiteral("개인별(자동"), QStringLiteral("구분자)")}},
-      {QStringLiteral("4. (사회적) 책임"), width(QStringLiteral("4. (사회적)")),
+      {QStringLiteral("4. (사회적) 책임"),
+       width(QStringLiteral("4. (사회적)")),
        {QStringLiteral("4. (사회적)"), QStringLiteral("책임")}},
       // Too wide alone: the number goes below its word.
       {QStringLiteral("문항10"), 28, {QStringLiteral("문항"), "10"}},
