@@ -225,6 +225,9 @@ void TfrmMain::CreateResultPages() {
   };
   // Both header rows stay in place while the sub-factor rows scroll.
   new TFrozenRows(AdvStringGrid2, 2);
+  // So does the caption column while the grid is scrolled sideways, and the corner above it.
+  new TFrozenColumns(AdvStringGrid2, 1);
+  new TFrozenColumns(AdvStringGrid2, 1, 2);
   PlaceUnderHeader(TabSheet2, AdvStringGrid2);
 
   sgResult2 = OwnerDrawnGrid(TabSheet3, "sgResult2",

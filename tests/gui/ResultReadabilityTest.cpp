@@ -82,10 +82,23 @@ TEST_F(ResultReadabilityTest, LongNumbersWidenTheirColumnsAndTheGridScrolls) {
     // The last column can be scrolled into view.
     QScrollBar* bar = grid->horizontalScrollBar();
     EXPECT_GE(grid->viewport()->width() + bar->maximum(), total) << size.width();
+    // The captions (and the corner above them) stay in place while the grid scrolls sideways.
+    const QRect captions(grid->viewport()->geometry().topLeft(),
+                         QSize(grid->ColWidth(0), grid->viewport()->height()));
+    const QImage before = grid->grab(captions).toImage();
     bar->setValue(bar->maximum());
+    QCoreApplication::processEvents();
     const QRect last = grid->visualRect(grid->Model()->index(5, 12));
     EXPECT_LE(last.right(), grid->viewport()->width()) << size.width() << "x" << size.height();
+    EXPECT_EQ(grid->grab(captions).toImage(), before) << size.width() << "x" << size.height();
+    // Rows scrolled up meanwhile: the captions follow them.
+    grid->ScrollLines(3);
+    QCoreApplication::processEvents();
+    const QImage scrolled = grid->grab(captions).toImage();
     bar->setValue(0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid->grab(captions).toImage(), scrolled) << size.width() << "x" << size.height();
+    grid->ScrollLines(-3);
   }
 }
 
