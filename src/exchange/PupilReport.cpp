@@ -12,7 +12,7 @@
 #include "platform/FormatFloat.h"
 #include "platform/SaveFile.h"
 #include "platform/TextFile.h"
-#include "results/ChartColours.h"
+#include "results/TrendChartStyle.h"
 #include "store/uMultiDataContainer.h"
 #include "store/uQuestionnaireStr.h"
 
@@ -265,14 +265,14 @@ void PaintChart(QPainter& APainter, const TPageMap& AMm, const TPupilReport& ARe
   // Bars of all respondents, each in its own colour.
   const double barWidth = slot * 0.6;
   for (int k = 1; k <= kCategoryCount; ++k) {
-    const QColor colour = QColor::fromRgb(kBarColours[k - 1]);
+    const QColor colour = TrendBarColour(k);
     APainter.setPen(QPen(colour.darker(140), AMm(0.2)));
     APainter.setBrush(colour);
     const double top = yOf(AReport.AllBars[k]);
     APainter.drawRect(QRectF(xOf(k) - barWidth / 2, top, barWidth, plot.bottom() - top));
   }
   // The pupil's line with square markers.
-  const QColor lineColour = QColor::fromRgb(kPersonalLineColour);
+  const QColor lineColour = TrendLineColour(TTrendLine::Personal);
   QPainterPath path;
   for (int k = 1; k <= kCategoryCount; ++k) {
     const QPointF p(xOf(k), yOf(AReport.PupilLine[k]));
@@ -312,7 +312,7 @@ void PaintChart(QPainter& APainter, const TPageMap& AMm, const TPupilReport& ARe
   double lx = AArea.x() + AArea.width() / 2 - 40;
   for (int i = 0; i < 3; ++i) {
     APainter.setPen(Qt::NoPen);
-    APainter.setBrush(QColor::fromRgb(kBarColours[i * 3]));
+    APainter.setBrush(TrendBarColour(i * 3 + 1));
     APainter.drawRect(AMm.Rect(lx + i * 1.5, ly, 1.5, 3.5));
   }
   APainter.setPen(kAxisColour);

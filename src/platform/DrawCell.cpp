@@ -3,7 +3,6 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QRegularExpression>
-#include <QTextOption>
 
 #include "platform/StringGridModel.h"
 
@@ -47,6 +46,50 @@ QRect MovedDown(const QRect& ARect, const QFontMetrics& AMetrics) {
 
 }  // namespace
 
+QStringList WrapHeaderText(const QString& AText, const QFontMetrics& AMetrics, int AWidth) {
+  QStringList lines;
+  const QString text = QString(AText).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  auto fits = [&](const QString& APart) { return AMetrics.horizontalAdvance(APart) <= AWidth; };
+  for (const QString& paragraph : text.split(u'\n')) {
+    QString line;
+    for (const QString& word : paragraph.split(u' ', Qt::SkipEmptyParts)) {
+      if (line.isEmpty() && fits(word)) {
+        line = word;
+        continue;
+      }
+      if (!line.isEmpty() && fits(line + u' ' + word)) {
+        line += u' ' + word;
+        continue;
+      }
+      if (!line.isEmpty()) lines.append(line);
+      line.clear();
+      if (fits(word)) {
+        line = word;
+        continue;
+      }
+      // A word too wide for the cell on its own.
+      static const QRegularExpression numbered(QStringLiteral("^(\\D+)(\\d+)$"));
+      const QRegularExpressionMatch m = numbered.match(word);
+      if (m.hasMatch() && fits(m.captured(1)) && fits(m.captured(2))) {
+        lines.append(m.captured(1));
+        line = m.captured(2);
+        continue;
+      }
+      QString piece;
+      for (const QChar c : word) {
+        if (!piece.isEmpty() && !fits(piece + c)) {
+          lines.append(piece);
+          piece.clear();
+        }
+        piece += c;
+      }
+      line = piece;
+    }
+    lines.append(line);
+  }
+  return lines;
+}
+
 void PaintHeaderStyleCell(QPainter* ACanvas, const QRect& ARect, const QString& AText,
                           const QFont& AFont, const QPalette& APalette) {
   QFont bold(AFont);
@@ -54,15 +97,18 @@ void PaintHeaderStyleCell(QPainter* ACanvas, const QRect& ARect, const QString& 
   ACanvas->fillRect(ARect, APalette.color(QPalette::Button));
   ACanvas->setFont(bold);
   ACanvas->setPen(APalette.color(QPalette::WindowText));
-  QString text = QString(AText).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  // Words wrap at their boundaries. A single word that ends in a number ("문항10" in a
-  // 30-pixel column) puts the number on a line of its own; anything still too wide breaks
-  // where it must.
-  if (!text.contains(u' ') && !text.contains(u'\n'))
-    text.replace(QRegularExpression(QStringLiteral("^(\\D+)(\\d+)$")), QStringLiteral("\\1\n\\2"));
-  QTextOption option(Qt::AlignHCenter | Qt::AlignTop);
-  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-  ACanvas->drawText(QRectF(MovedDown(ARect, QFontMetrics(bold))), text, option);
+  const QFontMetrics metrics(bold);
+  // One pixel kept free on each side, clear of the grid lines.
+  const QRect area = MovedDown(ARect.adjusted(1, 0, -1, 0), metrics);
+  ACanvas->save();
+  ACanvas->setClipRect(ARect);
+  int y = area.top();
+  for (const QString& line : WrapHeaderText(AText, metrics, area.width())) {
+    ACanvas->drawText(QRect(area.left(), y, area.width(), metrics.height()),
+                      Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, line);
+    y += metrics.lineSpacing();
+  }
+  ACanvas->restore();
 }
 
 void PaintBodyStyleCell(QPainter* ACanvas, const QRect& ARect, const QString& AText,

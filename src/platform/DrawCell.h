@@ -2,6 +2,7 @@
 // Cells painted by the program, as an owner-drawn string grid paints them: one callback gets
 // the painter, the grid column and row (the header row is row 0) and the cell's rectangle, for
 // the body cells (through the delegate) and for the header row (through the header view).
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QStyledItemDelegate>
 #include <functional>
@@ -34,7 +35,8 @@ class TDrawCellHeader : public QHeaderView {
 // The two looks of the owner-drawn grids. The text's rectangle is moved down by half of what
 // the cell is higher than one line of text, so a single line sits in the middle and wrapped
 // lines start there.
-// Header look: button-face colour, bold, centred and wrapped at word boundaries.
+// Header look: button-face colour, bold, centred and wrapped at word boundaries
+// (WrapHeaderText).
 void PaintHeaderStyleCell(QPainter* ACanvas, const QRect& ARect, const QString& AText,
                           const QFont& AFont, const QPalette& APalette);
 // Body look: one line in AAlignment (left, centre or right), ARightMargin pixels kept free at
@@ -42,3 +44,9 @@ void PaintHeaderStyleCell(QPainter* ACanvas, const QRect& ARect, const QString& 
 void PaintBodyStyleCell(QPainter* ACanvas, const QRect& ARect, const QString& AText,
                         const QFont& AFont, const QColor& AFill, const QColor& ATextColor,
                         Qt::Alignment AAlignment, int ARightMargin);
+
+// The lines of a header text in AWidth pixels: line breaks kept, words (separated by blanks)
+// joined while they fit. Only a word wider than AWidth on its own is broken: between its letters
+// and a number that ends it when both parts fit ("문항" above "10"), otherwise after as many
+// characters as fit.
+QStringList WrapHeaderText(const QString& AText, const QFontMetrics& AMetrics, int AWidth);

@@ -61,3 +61,82 @@ bool TFrozenRows::eventFilter(QObject* AWatched, QEvent* AEvent) {
   if (AEvent->type() == QEvent::Resize) UpdateGeometry();
   return false;
 }
+
+TFrozenColumns::TFrozenColumns(QTableView* AView, int ACols, int ARows)
+    : QTableView(AView), FView(AView), FViewport(AView->viewport()), FCols(ACols), FRows(ARows) {
+  setObjectName(AView->objectName() +
+                (ARows > 0 ? QStringLiteral("FrozenCorner") : QStringLiteral("FrozenColumns")));
+  setModel(AView->model());
+  setItemDelegate(AView->itemDelegate());
+  setFocusPolicy(Qt::NoFocus);
+  setSelectionMode(QAbstractItemView::NoSelection);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  horizontalHeader()->hide();
+  verticalHeader()->hide();
+  horizontalHeader()->setMinimumSectionSize(0);
+  verticalHeader()->setMinimumSectionSize(1);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollMode(AView->verticalScrollMode());
+  setFrameShape(QFrame::NoFrame);
+  setWordWrap(AView->wordWrap());
+  connect(AView->horizontalHeader(), &QHeaderView::sectionResized, this,
+          [this](int ACol, int, int AWidth) {
+            setColumnWidth(ACol, AWidth);
+            UpdateGeometry();
+          });
+  connect(AView->verticalHeader(), &QHeaderView::sectionResized, this,
+          [this](int ARow, int, int AHeight) {
+            setRowHeight(ARow, AHeight);
+            UpdateGeometry();
+          });
+  if (FRows == 0)
+    connect(AView->verticalScrollBar(), &QScrollBar::valueChanged, verticalScrollBar(),
+            &QScrollBar::setValue);
+  // Only while the grid is scrolled sideways; otherwise the grid shows the columns itself.
+  connect(AView->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+          [this] { UpdateGeometry(); });
+  connect(model(), &QAbstractItemModel::modelReset, this, &TFrozenColumns::Sync);
+  FViewport->installEventFilter(this);
+  Sync();
+}
+
+void TFrozenColumns::Sync() {
+  setShowGrid(FView->showGrid());
+  const int cols = model()->columnCount(), rows = model()->rowCount();
+  for (int c = 0; c < cols; ++c) {
+    setColumnHidden(c, c >= FCols || FView->isColumnHidden(c));
+    setColumnWidth(c, FView->columnWidth(c));
+  }
+  for (int r = 0; r < rows; ++r) {
+    setRowHidden(r, (FRows > 0 && r >= FRows) || FView->isRowHidden(r));
+    setRowHeight(r, FView->rowHeight(r));
+  }
+  UpdateGeometry();
+}
+
+void TFrozenColumns::UpdateGeometry() {
+  int width = 0;
+  for (int c = 0; c < std::min(FCols, model()->columnCount()); ++c)
+    width += FView->isColumnHidden(c) ? 0 : FView->columnWidth(c);
+  const QRect port = FView->viewport()->geometry();
+  int height = port.height();
+  if (FRows > 0) {
+    height = 0;
+    for (int r = 0; r < std::min(FRows, model()->rowCount()); ++r) height += FView->rowHeight(r);
+  }
+  setGeometry(port.x(), port.y(), std::min(width, port.width()), std::min(height, port.height()));
+  setVisible(width > 0 && height > 0 && FView->horizontalScrollBar()->value() > 0);
+  if (FRows == 0 && isVisible()) {
+    // A hidden view has not laid out its scroll range yet.
+    updateGeometries();
+    verticalScrollBar()->setValue(FView->verticalScrollBar()->value());
+  }
+}
+
+bool TFrozenColumns::eventFilter(QObject* AWatched, QEvent* AEvent) {
+  if (AWatched != FViewport) return QTableView::eventFilter(AWatched, AEvent);
+  if (AEvent->type() == QEvent::Resize) UpdateGeometry();
+  return false;
+}

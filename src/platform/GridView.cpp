@@ -19,7 +19,10 @@ TGridView::TGridView(QWidget* AParent) : QTableView(AParent), FModel(new TString
   setWordWrap(false);
   setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-  connect(FModel, &QAbstractItemModel::modelReset, this, [this] { ApplyRowFilter(); });
+  connect(FModel, &QAbstractItemModel::modelReset, this, [this] {
+    ApplyRowFilter();
+    ApplyFitWidths();
+  });
 }
 
 int TGridView::CurrentRow() const {
@@ -75,6 +78,29 @@ bool TGridView::HasVerticalScrollBar() const {
   const QScrollBar* bar = verticalScrollBar();
   return bar->isVisible() || (verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff &&
                               bar->maximum() > bar->minimum());
+}
+
+void TGridView::FitColWidths(const std::vector<int>& AWidths) {
+  FFitWidths = AWidths;
+  ApplyFitWidths();
+}
+
+TTextWidth::TTextWidth(const QFont& AFont) : FMetrics(AFont) {
+  for (int c = 0; c < 128; ++c) FAscii[c] = FMetrics.horizontalAdvance(QChar(c));
+}
+
+int TTextWidth::operator()(const QString& AText) const {
+  int width = 0;
+  for (const QChar c : AText) {
+    if (c.unicode() >= 128) return FMetrics.horizontalAdvance(AText);
+    width += FAscii[c.unicode()];
+  }
+  return width;
+}
+
+void TGridView::ApplyFitWidths() {
+  const int cols = std::min(static_cast<int>(FFitWidths.size()), FModel->ColCount());
+  for (int c = 0; c < cols; ++c) SetColWidth(c, std::max(FFitWidths[c], ContentWidth(c)));
 }
 
 void TGridView::SetRowFilter(int ACol, std::function<bool(const QString&)> AAccept) {

@@ -2,9 +2,11 @@
 // The view of a TStringGridModel as the program's grids behave: grid coordinates with the
 // fixed row as row 0, one line per wheel step, key and mouse events handed to the window
 // first, a row filter on one column, and the current row.
+#include <QFontMetrics>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <functional>
+#include <vector>
 
 #include "platform/StringGridModel.h"
 
@@ -30,6 +32,13 @@ class TGridView : public QTableView {
   void SetDefaultRowHeight(int AHeight);
   void SetFixedRowHeight(int AHeight);
   bool HasVerticalScrollBar() const;
+  // The width the cells of a column need to be shown whole (0: whatever they get); columns
+  // fitted with FitColWidths are never narrower.
+  std::function<int(int ACol)> OnContentWidth;
+  // Sets the columns to AWidths, each widened to what its cells need; the grid scrolls
+  // sideways when they do not fit. Applied again after every refill of the model.
+  void FitColWidths(const std::vector<int>& AWidths);
+  int ContentWidth(int ACol) const { return OnContentWidth ? OnContentWidth(ACol) : 0; }
 
   // Shows only the data rows whose text in ACol the condition accepts.
   void SetRowFilter(int ACol, std::function<bool(const QString&)> AAccept);
@@ -58,6 +67,9 @@ class TGridView : public QTableView {
   void ApplyRowFilter();
 
   TStringGridModel* FModel;
+  void ApplyFitWidths();
+
+  std::vector<int> FFitWidths;
   int FFilterCol = -1;
   std::function<bool(const QString&)> FFilterAccept;
 };
@@ -69,4 +81,16 @@ class TGridCellDelegate : public QStyledItemDelegate {
   using QStyledItemDelegate::QStyledItemDelegate;
   void paint(QPainter* APainter, const QStyleOptionViewItem& AOption,
              const QModelIndex& AIndex) const override;
+};
+
+// Text widths in one font for many short texts (a column of numbers or IDs): the advances of
+// ASCII characters are looked up once; other texts are measured whole.
+class TTextWidth {
+ public:
+  explicit TTextWidth(const QFont& AFont);
+  int operator()(const QString& AText) const;
+
+ private:
+  QFontMetrics FMetrics;
+  int FAscii[128];
 };

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStackedBarSeries>
 #include <QVBoxLayout>
@@ -19,7 +20,7 @@
 #include "platform/FrozenRows.h"
 #include "platform/GridView.h"
 #include "platform/Guarded.h"
-#include "results/ChartColours.h"
+#include "results/TrendChartStyle.h"
 #include "shell/Main.h"
 #include "store/uQuestionnaireStr.h"
 
@@ -63,21 +64,21 @@ TGridView* OwnerDrawnGrid(QWidget* AParent, const char* AName, const TDrawCellEv
   return grid;
 }
 
-QLabel* Swatch(unsigned ARgb, QWidget* AParent) {
+QLabel* Swatch(const QColor& AColour, QWidget* AParent) {
   auto* swatch = new QLabel(AParent);
   swatch->setFixedSize(13, 14);
   swatch->setAutoFillBackground(true);
   QPalette palette = swatch->palette();
-  palette.setColor(QPalette::Window, QColor::fromRgb(ARgb));
+  palette.setColor(QPalette::Window, AColour);
   swatch->setPalette(palette);
   swatch->setFrameShape(QFrame::Box);
   return swatch;
 }
 
-QHBoxLayout* WithSwatch(unsigned ARgb, QCheckBox* ABox) {
+QHBoxLayout* WithSwatch(TTrendLine ALine, QCheckBox* ABox) {
   auto* row = new QHBoxLayout;
   row->setSpacing(4);
-  row->addWidget(Swatch(ARgb, ABox->parentWidget()));
+  row->addWidget(Swatch(TrendLineColour(ALine), ABox->parentWidget()));
   row->addWidget(ABox);
   row->addStretch();
   return row;
@@ -97,12 +98,12 @@ void TfrmMain::CreateTrendChartPage() {
   chkSexMale->setObjectName(QStringLiteral("chkSexMale"));
   chkSexFemale = new QCheckBox(QStringLiteral("여자"), gbSexResult3);
   chkSexFemale->setObjectName(QStringLiteral("chkSexFemale"));
-  sexes->addLayout(WithSwatch(0xFF8C00, chkSexMale));
-  sexes->addLayout(WithSwatch(0x7CFC00, chkSexFemale));
+  sexes->addLayout(WithSwatch(TTrendLine::Male, chkSexMale));
+  sexes->addLayout(WithSwatch(TTrendLine::Female, chkSexFemale));
   left->addWidget(gbSexResult3);
   chkPersonal = new QCheckBox(QStringLiteral("하위요인별 개인 평균 점수"), pnlResult3);
   chkPersonal->setObjectName(QStringLiteral("chkPersonal"));
-  left->addLayout(WithSwatch(0x00BFFF, chkPersonal));
+  left->addLayout(WithSwatch(TTrendLine::Personal, chkPersonal));
   lbIdResult3 = new QListWidget(pnlResult3);
   lbIdResult3->setObjectName(QStringLiteral("lbIdResult3"));
   lbIdResult3->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -110,7 +111,9 @@ void TfrmMain::CreateTrendChartPage() {
   for (QCheckBox* box : {chkSexMale, chkSexFemale, chkPersonal})
     connect(box, &QCheckBox::clicked, this,
             [this, box] { Guarded([&] { chkSexMaleClick(box); }); });
-  connect(lbIdResult3, &QListWidget::clicked, this,
+  // Every change of the chosen ID redraws, whether by mouse, arrow keys or typing; the chart
+  // never shows one respondent's line while another ID is highlighted.
+  connect(lbIdResult3, &QListWidget::itemSelectionChanged, this,
           [this] { Guarded([this] { chkSexMaleClick(lbIdResult3); }); });
 
   auto* chart = new QChart;
@@ -126,8 +129,9 @@ void TfrmMain::CreateTrendChartPage() {
   for (int k = 0; k < kCategoryCount; ++k) {
     auto* set = new QBarSet(CategoryShortLabels()[k]);
     for (int i = 0; i < kCategoryCount; ++i) set->append(0);
-    set->setColor(QColor::fromRgb(kBarColours[k]));
-    set->setBorderColor(QColor::fromRgb(kBarColours[k]).darker(140));
+    // One colour per bar, each bar being its own set.
+    set->setColor(TrendBarColour(k + 1));
+    set->setBorderColor(TrendBarColour(k + 1).darker(140));
     set->setLabelColor(Qt::black);
     Series3->append(set);
   }
@@ -198,7 +202,19 @@ void TfrmMain::CreateResultPages() {
   AdvStringGrid2 = new TGridView(TabSheet2);
   AdvStringGrid2->setObjectName(QStringLiteral("AdvStringGrid2"));
   AdvStringGrid2->horizontalHeader()->hide();
-  AdvStringGrid2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // Columns too narrow for their numbers (a school's totals) are widened; the grid scrolls.
+  AdvStringGrid2->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  AdvStringGrid2->OnContentWidth = [this](int ACol) {
+    const TStringGridModel* model = AdvStringGrid2->Model();
+    const TTextWidth fixed(PixelFont(QStringLiteral("Tahoma"), 11, true));
+    const TTextWidth cells(model->CellFont);
+    int widest = 0;
+    // The group titles of row 0 are merged over three columns, which always hold them.
+    for (int r = ACol == 0 ? 0 : 1; r < model->RowCount(); ++r)
+      widest = std::max(widest, (r < 2 || ACol == 0 ? fixed : cells)(model->Cells(ACol, r)));
+    // The delegate keeps 3 pixels free on each side; one more for the grid line.
+    return widest + 7;
+  };
   AdvStringGrid2->setSelectionMode(QAbstractItemView::ContiguousSelection);
   AdvStringGrid2->setShowGrid(true);
   AdvStringGrid2->Model()->CellFont = PixelFont(QStringLiteral("Tahoma"), 12);
@@ -209,15 +225,45 @@ void TfrmMain::CreateResultPages() {
   };
   // Both header rows stay in place while the sub-factor rows scroll.
   new TFrozenRows(AdvStringGrid2, 2);
+  // So does the caption column while the grid is scrolled sideways, and the corner above it.
+  new TFrozenColumns(AdvStringGrid2, 1);
+  new TFrozenColumns(AdvStringGrid2, 1, 2);
   PlaceUnderHeader(TabSheet2, AdvStringGrid2);
 
   sgResult2 = OwnerDrawnGrid(TabSheet3, "sgResult2",
                              [this](QPainter* ACanvas, int ACol, int ARow, const QRect& ARect) {
                                DrawPersonFactorCell(ACanvas, ACol, ARow, ARect);
                              });
-  sgResult2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  sgResult2->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  sgResult2->OnContentWidth = [this](int ACol) {
+    const TStringGridModel* model = sgResult2->Model();
+    QFont bold = sgResult2->font();
+    bold.setBold(true);
+    const TTextWidth boldWidth(bold), bodyWidth(sgResult2->font());
+    // The header row wraps at word boundaries: its widest word is to fit. Both it and the IDs
+    // of column 0, painted as headers but kept on one line, keep a pixel free on each side.
+    int widest = 0;
+    const QString header = QString(model->Cells(ACol, 0)).replace(u'\n', u' ');
+    for (const QString& word : header.split(u' ', Qt::SkipEmptyParts))
+      widest = std::max(widest, boldWidth(word) + 3);
+    // Body cells keep 10 pixels free at the right.
+    const TTextWidth& body = ACol == 0 ? boldWidth : bodyWidth;
+    const int margin = ACol == 0 ? 3 : 11;
+    for (int r = 1; r < model->RowCount(); ++r)
+      widest = std::max(widest, body(model->Cells(ACol, r)) + margin);
+    return widest;
+  };
   sgResult2->setSelectionMode(QAbstractItemView::ContiguousSelection);
   PlaceUnderHeader(TabSheet3, sgResult2);
+
+  // The fitting reads whether the grid shows its vertical scroll bar, which comes and goes with
+  // the rows filled after it: the columns are fitted again when it does.
+  connect(AdvStringGrid2->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] {
+    if (AdvStringGrid2->isVisible()) FitAdvGridColumns(AdvStringGrid2);
+  });
+  connect(sgResult2->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] {
+    if (sgResult2->isVisible()) FitResultGridColumns(sgResult2);
+  });
 
   sgResult4 = OwnerDrawnGrid(TabSheet5, "sgResult4",
                              [this](QPainter* ACanvas, int ACol, int ARow, const QRect& ARect) {

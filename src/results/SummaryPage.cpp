@@ -68,14 +68,18 @@ void TfrmMain::SetupSummaryGrid() {
   model->EndFill();
 
   grid->SetDefaultRowHeight(30);
-  // The merged header cells, on the grid and on the header rows kept in place above it.
-  auto* frozen = grid->findChild<TFrozenRows*>();
-  for (QTableView* view : {static_cast<QTableView*>(grid), static_cast<QTableView*>(frozen)}) {
-    if (!view) continue;
+  // The merged header cells, on the grid and on the rows and columns kept in place above it.
+  QList<QTableView*> views = grid->findChildren<QTableView*>(Qt::FindDirectChildrenOnly);
+  views.prepend(grid);
+  for (QTableView* view : views) {
     view->clearSpans();
-    for (const TSpan& s : kSpans) view->setSpan(s.Row, s.Col, s.RowSpan, s.ColSpan);
+    // A view of the caption column holds only the merges that start in it.
+    const auto* columns = qobject_cast<TFrozenColumns*>(view);
+    for (const TSpan& s : kSpans)
+      if (!columns || s.Col < columns->Columns()) view->setSpan(s.Row, s.Col, s.RowSpan, s.ColSpan);
   }
-  if (frozen) frozen->Sync();
+  if (auto* frozen = grid->findChild<TFrozenRows*>()) frozen->Sync();
+  for (TFrozenColumns* columns : grid->findChildren<TFrozenColumns*>()) columns->Sync();
 }
 
 Qt::Alignment TfrmMain::AdvStringGrid2GetAlignment(int ARow, int ACol) const {

@@ -6,11 +6,13 @@
 #include <QLineSeries>
 #include <QListWidget>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QStackedBarSeries>
 #include <QValueAxis>
 
 #include "platform/ChartView.h"
 #include "results/ResultScan.h"
+#include "results/TrendChartStyle.h"
 #include "shell/Main.h"
 #include "store/uQuestionnaireStr.h"
 
@@ -33,6 +35,8 @@ void TfrmMain::SetupTrendChart() {
   lbIdResult3->setEnabled(false);
   chkSexMale->setChecked(true);
   chkSexFemale->setChecked(false);
+  // Emptying and refilling the list is no choice of the user: the page redraws once, after.
+  const QSignalBlocker quiet(lbIdResult3);
   lbIdResult3->clearSelection();
   lbIdResult3->setCurrentRow(-1);
 
@@ -52,19 +56,22 @@ void TfrmMain::SetupTrendChart() {
   chart->setTitleFont(titleFont);
   chart->setTitleBrush(QColor(0x44, 0x66, 0xA3));
   chart->setTitle(QStringLiteral("하위요인별 개인 평균 점수/경향성"));
-  chart->zoomReset();
+  ChartResult3->ResetView();
   for (QAbstractAxis* axis : chart->axes(Qt::Vertical))
     if (auto* values = qobject_cast<QValueAxis*>(axis)) values->setRange(0, 5);
 
   for (QBarSet* set : Series3->barSets())
     for (int i = 0; i < set->count(); ++i) set->replace(i, 0);
-  const QColor colours[] = {QColor(0xFF8C00), QColor(0x7CFC00), QColor(0x00BFFF)};
+  const QColor colours[] = {TrendLineColour(TTrendLine::Male), TrendLineColour(TTrendLine::Female),
+                            TrendLineColour(TTrendLine::Personal)};
   QLineSeries* lines[] = {Series1, Series2, Series4};
   for (int i = 0; i < 3; ++i) {
     lines[i]->clear();
     lines[i]->setColor(colours[i]);
     lines[i]->setLightMarker(SquareMarker(colours[i]));
   }
+  // The list was refilled without signals: the report button learns that nothing is chosen.
+  UpdateReportButton();
 }
 
 void TfrmMain::ShowTrendChart() {

@@ -280,6 +280,8 @@ QWidget* TfrmMain::CreateEntryPage() {
   SetHint(btnSave, QStringLiteral("현재 작업중인 설문 내용을 저장 합니다."));
   SetHint(btnDelete, QStringLiteral("현재 선택된 설문을 삭제 합니다.\r\n\r\n복구가 불가능 하니 "
                                     "삭제 작업시 \r\n신중히 작업 하시기 바랍니다."));
+  SetHint(btnImport, QStringLiteral("다른 PC에서 작업한 파일을 불러 올 수 있습니다.\r\n파일은 "
+                                    "\"개인별 상세결과\"에서 저장한 엑셀파일만 가능합니다."));
   for (QPushButton* b : {btnNew, btnSave, btnDelete, btnImport}) buttons->addWidget(b);
   buttons->addStretch();
   top->addLayout(buttons);
@@ -402,14 +404,16 @@ void TfrmMain::FormClose() {
 namespace {
 
 // Column 0 gets AFirstWidth; the others share the rest of the grid's width equally, less
-// AWithBar or AWithoutBar pixels each as the grid shows a vertical scroll bar or not.
+// AWithBar or AWithoutBar pixels each as the grid shows a vertical scroll bar or not. A column
+// whose cells need more is widened to them, and the grid scrolls sideways.
 void SpreadColumns(TGridView* AGrid, int AFirstWidth, int AWithBar, int AWithoutBar) {
   const int cols = AGrid->Model()->ColCount();
   if (cols < 2) return;
-  AGrid->SetColWidth(0, AFirstWidth);
   const int k = AGrid->HasVerticalScrollBar() ? AWithBar : AWithoutBar;
   const int w = (AGrid->width() - AFirstWidth) / (cols - 1) - k;
-  for (int c = 1; c < cols; ++c) AGrid->SetColWidth(c, w);
+  std::vector<int> widths(static_cast<size_t>(cols), w);
+  widths[0] = AFirstWidth;
+  AGrid->FitColWidths(widths);
 }
 
 }  // namespace

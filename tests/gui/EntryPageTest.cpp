@@ -29,6 +29,11 @@ TEST_F(MainWindowTest, StartsOnTheEntryPageReadyForANewSheet) {
   EXPECT_EQ(Form->StatusPanel0->text(), QStringLiteral("응답갯수:0/0"));
   EXPECT_EQ(Find<QAbstractButton>("btnSave")->text(), QStringLiteral("설문 저장       "));
   EXPECT_EQ(Find<QAbstractButton>("btnImport")->text(), QStringLiteral("설문 가져오기   "));
+  // The import's hint is where the user learns which file it takes.
+  EXPECT_EQ(Form->btnImport->toolTip(),
+            QStringLiteral("다른 PC에서 작업한 파일을 불러 올 수 있습니다.\n"
+                           "파일은 \"개인별 상세결과\"에서 저장한 엑셀파일만 가능합니다."));
+  EXPECT_EQ(Form->btnImport->toolTipDuration(), 5000);
   for (int k = 1; k <= 10; ++k)
     EXPECT_TRUE(Find<QCheckBox>(QStringLiteral("chkCategory%1").arg(k).toLatin1())->isChecked());
 

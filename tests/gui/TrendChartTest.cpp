@@ -70,13 +70,22 @@ TEST_F(TrendChartTest, EveryActivationShowsTheBarsAndTheBoysLine) {
   EXPECT_EQ(Form->ChartResult3->chart()->title(),
             QStringLiteral("하위요인별 개인 평균 점수/경향성"));
   // A value mark on every bar and on every point of the boys' line.
+  // Each in the colour of its bar or line.
   QStringList marks;
-  for (const TChartView::TValueMark& mark : Form->ChartResult3->ValueMarks())
+  QList<QColor> colours;
+  for (const TValueMark& mark : Form->ChartResult3->ValueMarks()) {
     marks.append(mark.Text);
+    colours.append(mark.Colour);
+  }
   QStringList expected;
   for (int k = 0; k < 10; ++k) expected.append("3.67");
-  for (int k = 0; k < 10; ++k) expected.append("3");
+  for (int k = 0; k < 10; ++k) expected.append("3.00");
   EXPECT_EQ(marks, expected);
+  ASSERT_EQ(colours.size(), 20);
+  for (int k = 0; k < 10; ++k) {
+    EXPECT_EQ(colours[k], Form->Series3->barSets()[k]->color()) << k;
+    EXPECT_EQ(colours[10 + k], QColor(0xFF8C00)) << k;
+  }
 }
 
 TEST_F(TrendChartTest, ThePersonalLineAndAFlatLineForNoGirls) {
@@ -105,6 +114,102 @@ TEST_F(TrendChartTest, ThePersonalLineAndAFlatLineForNoGirls) {
   Click(Form->chkPersonal);
   EXPECT_TRUE(Form->Series4->isVisible());
   EXPECT_EQ(Ys(Form->Series4), expected);
+}
+
+TEST_F(TrendChartTest, ThePersonalLineFollowsTheChosenIdByKeysTypingAndMouse) {
+  const QStringList ids = {"E010101", "E010102", "M030101", "M030102", "H060101"};
+  for (int i = 0; i < ids.size(); ++i)
+    StoreSheet(ids[i], i % 2 ? "2" : "1", "1", [i](int ANo) { return (ANo * (i + 2)) % 5 + 1; });
+  OpenPage(3);
+  Click(Form->chkPersonal);
+  QListWidget* list = Form->lbIdResult3;
+  // The line drawn must be that of the highlighted ID, read from the table on its own.
+  auto expectLineOfChosen = [&](const char* AHow) {
+    ASSERT_EQ(list->selectedItems().size(), 1) << AHow;
+    const QString id = list->selectedItems()[0]->text();
+    ASSERT_TRUE(Form->Series4->isVisible()) << AHow;
+    QList<double> averages;
+    for (int k = 1; k <= kCategoryCount; ++k)
+      averages.append(Folder
+                          .Scalar(QStringLiteral("select round(avg(answer), 2) from questionnaire "
+                                                 "where id = '%1' and category = %2")
+                                      .arg(id)
+                                      .arg(k))
+                          .toDouble());
+    EXPECT_EQ(Ys(Form->Series4), averages) << AHow << " " << id.toStdString();
+  };
+  list->setFocus();
+  QTest::keyClick(list, Qt::Key_Down);
+  expectLineOfChosen("first Down");
+  const int first = list->currentRow();
+  QTest::keyClick(list, Qt::Key_Down);
+  QTest::keyClick(list, Qt::Key_Down);
+  EXPECT_EQ(list->currentRow(), first + 2);
+  expectLineOfChosen("Down");
+  QTest::keyClick(list, Qt::Key_Up);
+  expectLineOfChosen("Up");
+  QTest::keyClick(list, Qt::Key_End);
+  expectLineOfChosen("End");
+  // Typing the first letter jumps to the first ID that starts with it.
+  QTest::keyClick(list, Qt::Key_E);
+  EXPECT_EQ(list->selectedItems().value(0)->text(), "E010101");
+  expectLineOfChosen("typing");
+  ClickId(3);
+  expectLineOfChosen("mouse");
+  QTest::keyClick(list, Qt::Key_Home);
+  expectLineOfChosen("Home");
+}
+
+TEST_F(TrendChartTest, NoValueMarkCoversAnother) {
+  // All four series within 0.05 of each other at every sub-factor, at heights from 1 to 5: two
+  // boys one answer apart in sub-factor 3 (10 items, so 0.05 apart from the girl) and a girl, who
+  // is also the chosen respondent.
+  std::array<int, kCategoryCount> sums{};
+  for (int k = 1; k <= kCategoryCount; ++k) sums[k - 1] = ((k - 1) % 5 + 1) * ItemsOf(k);
+  std::array<int, kCategoryCount> other = sums;
+  other[2] -= 1;
+  StoreSheet("E010101", "1", "1", WithSums(sums));
+  StoreSheet("E010102", "2", "1", WithSums(sums));
+  StoreSheet("E010103", "1", "1", WithSums(other));
+  OpenPage(3);
+  Click(Form->chkSexFemale);
+  Click(Form->chkPersonal);
+  ClickId(1);
+  for (int s = 0; s < 4; ++s)
+    ASSERT_TRUE(Form->ChartResult3->chart()->series()[s]->isVisible());
+  TChartView* view = Form->ChartResult3;
+  auto check = [&](const char* AWhen) {
+    QCoreApplication::processEvents();
+    const QList<TValueMark> marks = view->ValueMarks();
+    ASSERT_FALSE(marks.isEmpty()) << AWhen;
+    // Inside the plot area, off the axis labels and the title.
+    const QRectF plot = view->chart()->mapToScene(view->chart()->plotArea()).boundingRect();
+    for (int i = 0; i < marks.size(); ++i) {
+      EXPECT_TRUE(plot.contains(marks[i].Box)) << AWhen << " mark " << i << " " << view->width()
+                                                << "x" << view->height();
+      for (int j = i + 1; j < marks.size(); ++j)
+        EXPECT_FALSE(marks[i].Box.intersects(marks[j].Box))
+            << AWhen << " marks " << i << " and " << j << ": " << marks[i].Text.toStdString()
+            << " " << marks[j].Text.toStdString();
+    }
+  };
+  const QSize sizes[] = {{800, 580}, {800, 360}, {1280, 1024}, {1000, 700}};
+  for (const QSize& size : sizes) {
+    Form->resize(size);
+    check("whole view");
+    EXPECT_EQ(view->ValueMarks().size(), 40);
+    // Zoomed into the upper middle by a left drag, and back.
+    const QRectF plot = view->chart()->plotArea();
+    const QPoint from = view->mapFromScene(plot.topLeft() + QPointF(plot.width() * 0.3, 5));
+    const QPoint to = view->mapFromScene(plot.center() + QPointF(plot.width() * 0.1, 0));
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(view->viewport(), to);
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, to);
+    ASSERT_TRUE(view->chart()->isZoomed());
+    check("zoomed");
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, to);
+    EXPECT_EQ(view->ValueMarks().size(), 40);
+  }
 }
 
 TEST_F(TrendChartTest, AxesShowTheShortNamesAndZeroToFive) {
