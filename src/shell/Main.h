@@ -161,6 +161,12 @@ class TfrmMain : public QMainWindow {
   // Hint texts use CR LF; the hint is shown at once and for five seconds.
   static void SetHint(QWidget* AWidget, const QString& AHint);
   bool ListHasSelection() const;
+  // The list's selection marks the stored respondent whose sheet the page shows (FShownId): the
+  // program moves both together. Empty AId: no line selected.
+  void SelectListLine(const QString& AId);
+  // After the user may have moved the list's selection: a new line, or a click on the shown
+  // one, is a request to load it; a lost selection is given back.
+  void lbIdUserSelect(bool AClicked);
   // "변경된 내용이 있습니다. 저장 하시겠습니까?" with Yes, No and Cancel.
   TMsgResult AskToSaveChanges();
   // Whether answers and choices on the shown sheet count as unsaved edits.
@@ -171,6 +177,8 @@ class TfrmMain : public QMainWindow {
   std::unique_ptr<TQryVaro> FQryVaro;
   bool FIsChanged = false;
   TWorkState FWorkState = wsNone;
+  // The stored respondent whose sheet the entry page shows; empty for none or a new sheet.
+  QString FShownId;
   bool FShown = false;
 
  public:
