@@ -128,6 +128,20 @@ TEST_F(EntryTrustTest, EverySelectionChangeInTheListIsALoadRequest) {
     EXPECT_EQ(Form->lbId->currentItem()->text(), m.Id);
     EXPECT_EQ(Form->WorkState(), wsLoad);
   }
+
+  // A load that another program's lock refuses gives the selection back as well.
+  TSqlConnection other;
+  other.SetDatabase(Folder.DbPath());
+  other.Open();
+  other.ExecuteDirect("BEGIN EXCLUSIVE");
+  Dialogs.ExpectStartingWith(TMsgKind::Error, kBusy, TMsgButtons::Ok);
+  Key(Qt::Key_Down);
+  other.Rollback();
+  EXPECT_EQ(Shown(), "E010102");
+  EXPECT_EQ(Selected(), 1);
+  EXPECT_EQ(Form->lbId->currentRow(), 1);
+  EXPECT_EQ(Form->edtMemberNo->text(), "02");
+  EXPECT_EQ(Cells()->Cells(7, 1), "3");
 }
 
 TEST_F(EntryTrustTest, DeleteAfterACancelledClickDeletesTheShownRespondentAndItsLine) {
