@@ -85,6 +85,8 @@ void TfrmMain::AdvStringGrid1KeyPress(QChar& AKey) {
   if (AKey < u'1' || AKey > u'5') return;
   TStringGridModel* model = AdvStringGrid1->Model();
   const int row = AdvStringGrid1->CurrentRow();
+  // A hidden item is never answered unseen.
+  if (!AdvStringGrid1->IsRowShown(row)) return;
   const int index = RecordOfRow(*model, row, FQryVaro->Count());
   if (index < 0) return;
   const QString answer(AKey);
@@ -143,6 +145,8 @@ void TfrmMain::chkCategory1Click(QCheckBox* ASender) {
     ASender->setChecked(true);  // runs this handler again, which applies the filter
   }
   ApplyCategoryFilter(true);
+  // The keys go on from the first item shown, never into a hidden one.
+  AdvStringGrid1->SetCurrentRow(AdvStringGrid1->FirstShownRow());
 }
 
 void TfrmMain::UpdateStatusBar(int APage) {

@@ -46,10 +46,10 @@ QString TfrmMain::MakeRespondentId() const {
 void TfrmMain::RefreshIdList() {
   QStringList ids;
   lbId->clear();
+  FShownId.clear();
   FQryVaro->GetIdList(ids);
   lbId->addItems(ids);
-  lbId->setCurrentRow(-1);
-  lbId->clearSelection();
+  SelectListLine(QString());
 }
 
 void TfrmMain::ClearRespondentInputs() {
@@ -60,8 +60,20 @@ void TfrmMain::ClearRespondentInputs() {
   edtClassName->clear();
   edtMemberNo->clear();
   // Cleared last: the radio groups' handler above still sees the old selection.
-  lbId->setCurrentRow(-1);
-  lbId->clearSelection();
+  SelectListLine(QString());
+}
+
+void TfrmMain::SelectListLine(const QString& AId) {
+  FShownId = AId;
+  const QList<QListWidgetItem*> lines =
+      AId.isEmpty() ? QList<QListWidgetItem*>()
+                    : lbId->findItems(AId, Qt::MatchExactly | Qt::MatchCaseSensitive);
+  if (lines.isEmpty()) {
+    lbId->setCurrentRow(-1);
+    lbId->clearSelection();
+  } else {
+    lbId->setCurrentItem(lines.first());
+  }
 }
 
 bool TfrmMain::ListHasSelection() const {

@@ -46,8 +46,7 @@ void TfrmMain::btnNewClick() {
   ClearRespondentInputs();
   if (NewBlankSheet()) {
     SetWorkState(wsEdit);
-    lbId->setCurrentRow(-1);
-    lbId->clearSelection();
+    SelectListLine(QString());
     edtClassName->setFocus();
   } else {
     FDialogs.MessageBox(TMsgKind::Error, QStringLiteral("새로운 설문을 생성 하실 수 없습니다."),
@@ -62,14 +61,16 @@ bool TfrmMain::NewBlankSheet() {
     BuildBlankSheet(FQryVaro->DataLists());
     ShowSheet();
   }
-  AdvStringGrid1->SetCurrentRow(1);
+  // The first item the sub-factor filter shows: a key never answers a hidden item.
+  AdvStringGrid1->SetCurrentRow(AdvStringGrid1->FirstShownRow());
   SetWorkState(wsNew);
   return true;
 }
 
 void TfrmMain::btnSaveClick() {
   THourglass hourglass;
-  SaveSheet();
+  // The next pupil starts from here with Enter or Space.
+  if (SaveSheet()) btnNew->setFocus();
 }
 
 bool TfrmMain::SaveSheet() {
@@ -88,13 +89,15 @@ bool TfrmMain::SaveSheet() {
     return false;
   }
   const QString id = MakeRespondentId();
-  const QList<QListWidgetItem*> found = lbId->findItems(id, Qt::MatchExactly | Qt::MatchCaseSensitive);
-  int p = found.isEmpty() ? -1 : lbId->row(found.first());
-  if (p >= 0 &&
-      FDialogs.MessageBox(TMsgKind::Warning,
-                          QStringLiteral("이미 존재하는 데이터 입니다.\r\n덮어 쓰시겠습니까?"),
-                          TMsgButtons::YesNo) != TMsgResult::Yes)
-    return false;
+  const auto mayOverwrite = [this] {
+    return FDialogs.MessageBox(TMsgKind::Warning,
+                               QStringLiteral("이미 존재하는 데이터 입니다.\r\n덮어 쓰시겠습니까?"),
+                               TMsgButtons::YesNo) == TMsgResult::Yes;
+  };
+  // The database, not the list, knows what is stored: another program, or a list that could not
+  // be read at start, may hold an ID the list does not show.
+  bool overwrite = FQryVaro->IdExists(id);
+  if (overwrite && !mayOverwrite()) return false;
   TMultiDataContainer& sheet = FQryVaro->DataLists();
   sheet.SetItemName(id);
   for (int i = 0; i < sheet.Items().Count(); ++i) {
@@ -102,15 +105,14 @@ bool TfrmMain::SaveSheet() {
     record->SetName(id);
     record->AddField(0, id);
   }
-  const bool saved = FQryVaro->SaveData();
-  if (saved) {
-    // Only a stored ID joins the list.
-    if (p < 0) {
-      lbId->addItem(id);
-      p = lbId->count() - 1;
-    }
-    lbId->setCurrentRow(p);
+  // The save checks again under the write lock; another program may have stored the ID since.
+  while (!FQryVaro->SaveData(overwrite)) {
+    if (!mayOverwrite()) return false;
+    overwrite = true;
   }
+  // The list holds the stored ID once, selected as the shown respondent.
+  if (lbId->findItems(id, Qt::MatchExactly | Qt::MatchCaseSensitive).isEmpty()) lbId->addItem(id);
+  SelectListLine(id);
   FIsChanged = false;
   SetWorkState(wsSave);
   return true;
@@ -122,24 +124,54 @@ TMsgResult TfrmMain::AskToSaveChanges() {
                              TMsgButtons::YesNoCancel);
 }
 
+void TfrmMain::lbIdUserSelect(bool AClicked) {
+  const QList<QListWidgetItem*> selected = lbId->selectedItems();
+  const QString id = selected.isEmpty() ? QString() : selected.first()->text();
+  if (id.isEmpty() || (id == FShownId && !AClicked)) {
+    // The selection was taken away (Ctrl with a click or Space) or only the cursor moved: the
+    // shown respondent's line is selected again.
+    SelectListLine(FShownId);
+    return;
+  }
+  lbId->setCurrentItem(selected.first());
+  lbIdClick();
+}
+
 void TfrmMain::lbIdClick() {
   if (lbId->count() == 0) return;
-  if (FIsChanged) {
-    switch (AskToSaveChanges()) {
-      case TMsgResult::Yes:
-        SaveSheet();
-        break;
-      case TMsgResult::No:
-        break;
-      default:
-        return;
+  // A load that does not happen gives the selection back to the respondent still shown.
+  const QString shown = FShownId;
+  bool loaded = false;
+  try {
+    if (FIsChanged) {
+      switch (AskToSaveChanges()) {
+        case TMsgResult::Yes:
+          // A successful save selects the saved respondent, who is then loaded again.
+          SaveSheet();
+          break;
+        case TMsgResult::No:
+          break;
+        default:
+          SelectListLine(shown);
+          return;
+      }
     }
+    THourglass hourglass;
+    loaded = LoadSheet();
+  } catch (...) {
+    SelectListLine(shown);
+    throw;
   }
-  THourglass hourglass;
-  const int index = lbId->currentRow();
-  ClearRespondentInputs();
-  lbId->setCurrentRow(index);
-  LoadSheet();
+  if (!loaded) {
+    // A line whose rows another program removed emptied the container: the line leaves the
+    // list, which then agrees with the table, and the shown respondent is read again.
+    const QListWidgetItem* line = lbId->currentItem();
+    const bool gone = FQryVaro->Count() == 0 && line && line->text().size() == 7 &&
+                      line->text() != shown;
+    if (gone) delete line;
+    SelectListLine(shown);
+    if (!shown.isEmpty() && FQryVaro->Count() == 0) LoadSheet();
+  }
   UpdateStatusBar(0);
 }
 
@@ -161,10 +193,11 @@ bool TfrmMain::LoadSheet() {
     rdClass3->SetItemIndex(grade - 6);
   edtClassName->setText(id.mid(3, 2));
   edtMemberNo->setText(id.mid(5, 2));
+  SelectListLine(id);
   FIsChanged = false;
   SetWorkState(wsLoad);
   ShowSheet();
-  AdvStringGrid1->SetCurrentRow(1);
+  AdvStringGrid1->SetCurrentRow(AdvStringGrid1->FirstShownRow());
   return true;
 }
 
@@ -186,15 +219,24 @@ void TfrmMain::DeleteSheet() {
     lbId->setFocus();
     return;
   }
-  if (!ListHasSelection()) {
+  if (FShownId.isEmpty() || !ListHasSelection()) {
     FDialogs.MessageBox(TMsgKind::Warning, QStringLiteral("삭제 할 아이디를 선택 하시기 바랍니다."),
                         TMsgButtons::Ok);
     lbId->setFocus();
     return;
   }
+  // The shown respondent is deleted, whatever the container was last used for.
+  const QString id = FShownId;
+  FQryVaro->DataLists().SetItemName(id);
   if (!FQryVaro->DeleteData()) return;
-  delete lbId->takeItem(lbId->currentRow());
+  for (QListWidgetItem* line : lbId->findItems(id, Qt::MatchExactly | Qt::MatchCaseSensitive))
+    delete line;
+  // Nothing is shown afterwards: no line selected, an empty sheet, nothing to save.
+  SelectListLine(QString());
+  FQryVaro->DataLists().Clear();
   ClearRespondentInputs();
   SetupAnswerGrid();
+  FIsChanged = false;
   SetWorkState(wsDelete);
+  UpdateStatusBar(0);
 }

@@ -10,21 +10,19 @@
 
 void TfrmMain::btnImportClick() {
   // The respondent the page shows stays selected once the list is read again.
-  const QString shown = ListHasSelection() ? lbId->currentItem()->text() : QString();
+  const QString shown = FShownId;
   ImportFiles();
   RefreshIdList();
-  if (shown.isEmpty()) return;
-  const QList<QListWidgetItem*> found =
-      lbId->findItems(shown, Qt::MatchExactly | Qt::MatchCaseSensitive);
-  if (!found.isEmpty()) lbId->setCurrentItem(found.first());
+  SelectListLine(shown);
 }
 
 void TfrmMain::ImportFiles() {
   THourglass hourglass;
   const QStringList files = FDialogs.OpenFileNames(QStringLiteral("CSV-분리 구분 (*.csv)|*.CSV"));
   if (files.isEmpty()) return;
-  // Stored means listed; the list is read once, so that the work per file does not grow with
-  // the number of stored respondents. An ID stored in this run counts as stored from then on.
+  // The listed IDs, read once, so that the work per file does not grow with the number of stored
+  // respondents; whether an ID is stored is asked of the database (another program may have
+  // stored or deleted it since the list was read).
   QSet<QString> listed;
   listed.reserve(lbId->count());
   for (int i = 0; i < lbId->count(); ++i) listed.insert(lbId->item(i)->text());
@@ -48,7 +46,8 @@ void TfrmMain::ImportFiles() {
       bool fileFailed = false;
       TImportResult line;
       while (reader.Next(line)) {
-        switch (ImportFile(line, listed, sheet)) {
+        bool stored = false;
+        switch (ImportFile(line, sheet, stored)) {
           case -1:
             fileFailed = true;
             break;
@@ -57,13 +56,16 @@ void TfrmMain::ImportFiles() {
           default: {
             // Each respondent is its own unit of work: one saved stays saved.
             const QString id = line.Line.Id;
-            if (!FQryVaro->SaveDataFrom(sheet)) {
+            // A respondent that another program stored after the check is not written over
+            // without the question: the line fails instead.
+            if (!FQryVaro->SaveDataFrom(sheet, stored)) {
               fileFailed = true;
-            } else if (listed.contains(id)) {
-              overwritten.insert(id);
             } else {
-              listed.insert(id);
-              added.append(id);
+              if (stored) overwritten.insert(id);
+              if (!listed.contains(id)) {
+                listed.insert(id);
+                added.append(id);
+              }
             }
           }
         }
@@ -92,13 +94,13 @@ void TfrmMain::ImportFiles() {
   FDialogs.MessageBox(TMsgKind::Warning, text, TMsgButtons::Ok);
 }
 
-int TfrmMain::ImportFile(const TImportResult& ALine, const QSet<QString>& AListed,
-                         TMultiDataContainer& ASheet) {
+int TfrmMain::ImportFile(const TImportResult& ALine, TMultiDataContainer& ASheet, bool& AStored) {
   // A short line, an ID the entry page cannot build, a grade label not of the ID and answers
   // outside "0" to "5" are refused here.
   if (!ALine.Accepted()) return -1;
   const TImportLine& line = ALine.Line;
-  if (!AListed.contains(line.Id)) {
+  AStored = FQryVaro->IdExists(line.Id);
+  if (!AStored) {
     // A new respondent without its sex code would be stored with an empty code that the result
     // pages cannot show.
     if (CheckNewRespondent(line) != TImportError::None) return -1;
@@ -115,7 +117,7 @@ int TfrmMain::ImportFile(const TImportResult& ALine, const QSet<QString>& AListe
     default:
       return -1;  // the box was closed without an answer
   }
-  // A listed ID whose rows are gone has no sheet to write over.
+  // A stored ID whose rows are gone meanwhile has no sheet to write over.
   if (!FQryVaro->LoadDataInto(line.Id, ASheet)) return -1;
   // The stored sex code stays when the file's label is not recognised.
   ApplyImportedLine(line, ASheet);
@@ -124,8 +126,7 @@ int TfrmMain::ImportFile(const TImportResult& ALine, const QSet<QString>& AListe
 
 void TfrmMain::ShowOverwrittenSheet(const QSet<QString>& AOverwritten) {
   // Unsaved edits stay on the page: the user decides with the next save whether they win.
-  if (FIsChanged || !ListHasSelection()) return;
-  if (!AOverwritten.contains(lbId->currentItem()->text())) return;
+  if (FIsChanged || FShownId.isEmpty() || !AOverwritten.contains(FShownId)) return;
   LoadSheet();
   UpdateStatusBar(0);
 }

@@ -43,6 +43,12 @@ int TGridView::NextShownRow(int ARow) const {
   return ARow;
 }
 
+int TGridView::FirstShownRow() const {
+  for (int r = FModel->FixedRows(); r < FModel->RowCount(); ++r)
+    if (IsRowShown(r)) return r;
+  return -1;
+}
+
 int TGridView::ShownRowCount() const {
   int n = 0;
   for (int r = FModel->FixedRows(); r < FModel->RowCount(); ++r) n += IsRowShown(r);

@@ -23,6 +23,8 @@ class TGridView : public QTableView {
   void SetCurrentRow(int ARow);
   // The next data row below ARow that the filter shows; ARow itself when there is none.
   int NextShownRow(int ARow) const;
+  // The first data row that the filter shows; -1 when there is none.
+  int FirstShownRow() const;
   int ShownRowCount() const;
   // The cell under a point of the viewport; false (and -1, -1) outside the cells.
   bool MouseToCell(const QPoint& APos, int& ACol, int& ARow) const;

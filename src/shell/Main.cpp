@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScreen>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QVBoxLayout>
@@ -19,6 +20,7 @@
 #include "platform/Application.h"
 #include "platform/Fonts.h"
 #include "platform/GridView.h"
+#include "platform/ListBox.h"
 #include "platform/PageControl.h"
 #include "platform/RadioGroup.h"
 #include "platform/Guarded.h"
@@ -129,6 +131,24 @@ void TfrmMain::CreateControls() {
     Guarded([&] { PageControl1Changing(AAllow); });
   };
   PageControl1->OnChange = [this] { Guarded([this] { PageControl1Change(); }); };
+
+  // Keys only: Tab runs through the page in reading order, the grade's three groups are one
+  // choice, and the usual shortcuts do what the enabled buttons do.
+  TRadioGroup::Join({rdClass1, rdClass2, rdClass3});
+  QList<QWidget*> order(std::begin(chkCategory), std::end(chkCategory));
+  for (TRadioGroup* group : {rdSex, rdClass1, rdClass2, rdClass3})
+    for (int i = 0; i < group->Count(); ++i) order.append(group->Button(i));
+  order << edtClassName << edtMemberNo << lbId << btnNew << btnSave << btnDelete << btnImport
+        << AdvStringGrid1;
+  for (int i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+  const std::pair<QKeySequence, QPushButton*> shortcuts[] = {
+      {QKeySequence(Qt::CTRL | Qt::Key_N), btnNew}, {QKeySequence(Qt::CTRL | Qt::Key_S), btnSave}};
+  for (const auto& [keys, button] : shortcuts) {
+    auto* shortcut = new QShortcut(keys, this);
+    connect(shortcut, &QShortcut::activated, this, [button] {
+      if (button->isVisible() && button->isEnabled()) button->click();
+    });
+  }
 
   StatusBar1 = Named(new QStatusBar(this), "StatusBar1");
   StatusBar1->setFixedHeight(19);
@@ -264,11 +284,13 @@ QWidget* TfrmMain::CreateEntryPage() {
   numbers->addWidget(edtMemberNo);
   numbers->addStretch();
   person->addLayout(numbers);
-  lbId = Named(new QListWidget(GroupBox1), "lbId");
+  auto* list = Named(new TListBox(GroupBox1), "lbId");
+  lbId = list;
   lbId->setSelectionMode(QAbstractItemView::SingleSelection);
   SetHint(lbId, idHint);
   person->addWidget(lbId, 1);
-  connect(lbId, &QListWidget::clicked, this, [this] { Guarded([this] { lbIdClick(); }); });
+  // A click, an arrow key, Home/End or typing that moves the selection asks for that respondent.
+  list->OnUserSelect = [this](bool AClicked) { Guarded([&] { lbIdUserSelect(AClicked); }); };
   top->addWidget(GroupBox1, 1);
 
   auto* buttons = new QVBoxLayout;
@@ -282,7 +304,10 @@ QWidget* TfrmMain::CreateEntryPage() {
                                     "삭제 작업시 \r\n신중히 작업 하시기 바랍니다."));
   SetHint(btnImport, QStringLiteral("다른 PC에서 작업한 파일을 불러 올 수 있습니다.\r\n파일은 "
                                     "\"개인별 상세결과\"에서 저장한 엑셀파일만 가능합니다."));
-  for (QPushButton* b : {btnNew, btnSave, btnDelete, btnImport}) buttons->addWidget(b);
+  for (QPushButton* b : {btnNew, btnSave, btnDelete, btnImport}) {
+    b->setAutoDefault(true);  // Enter presses the focused button, as Space does
+    buttons->addWidget(b);
+  }
   buttons->addStretch();
   top->addLayout(buttons);
   connect(btnNew, &QPushButton::clicked, this, [this] { Guarded([this] { btnNewClick(); }); });
@@ -305,6 +330,9 @@ QWidget* TfrmMain::CreateEntryPage() {
   };
   AdvStringGrid1->Model()->CellFont = PixelFont(QStringLiteral("Tahoma"), 12);
   AdvStringGrid1->Model()->HeaderFont = PixelFont(QStringLiteral("Tahoma"), 11, true);
+
+  // The grid takes digits and arrow keys; Tab leaves it.
+  AdvStringGrid1->setTabKeyNavigation(false);
 
   Splitter2 = Named(new QSplitter(Qt::Vertical, page), "Splitter2");
   Splitter2->setHandleWidth(8);
@@ -359,9 +387,12 @@ void TfrmMain::PageControl1Changing(bool& AAllowChange) {
   if (PageControl1->currentIndex() != 0 || !FIsChanged) return;
   switch (AskToSaveChanges()) {
     case TMsgResult::Yes:
-      // The change goes ahead whatever the save did; the page activation then warns about
-      // edits that are still unsaved.
+      // A save that raised did not happen: the page stays, with the sheet and its edits. A save
+      // stopped at one of its own messages lets the page change; the page activation then warns
+      // about the edits that are still unsaved.
+      AAllowChange = false;
       SaveSheet();
+      AAllowChange = true;
       break;
     default:
       AAllowChange = false;
@@ -385,7 +416,9 @@ void TfrmMain::FormCloseQuery(bool& ACanClose) {
   switch (FDialogs.MessageBox(TMsgKind::Confirmation, QStringLiteral("저장 하시겠습니까?"),
                               TMsgButtons::YesNoCancel)) {
     case TMsgResult::Yes:
-      // A save stopped at one of its messages keeps the window open with the sheet.
+      // A save stopped at one of its messages, or one that raised, keeps the window open with
+      // the sheet.
+      ACanClose = false;
       ACanClose = SaveSheet();
       break;
     case TMsgResult::No:

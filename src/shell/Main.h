@@ -139,11 +139,10 @@ class TfrmMain : public QMainWindow {
   // exchange: import of raw answer files
   void btnImportClick();
   void ImportFiles();
-  // One respondent line of a file, with the IDs stored so far; builds its sheet in ASheet, never
-  // in the store's container. -1: the line is refused; 0: the sheet is built and is to be saved;
-  // 1: the user declined to overwrite a stored respondent.
-  int ImportFile(const TImportResult& ALine, const QSet<QString>& AListed,
-                 TMultiDataContainer& ASheet);
+  // One respondent line of a file; builds its sheet in ASheet, never in the store's container,
+  // and tells in AStored whether the database holds the ID. -1: the line is refused; 0: the
+  // sheet is built and is to be saved; 1: the user declined to overwrite a stored respondent.
+  int ImportFile(const TImportResult& ALine, TMultiDataContainer& ASheet, bool& AStored);
   // The page shows a respondent that the import wrote over and has no unsaved edits: it loads
   // the stored answers.
   void ShowOverwrittenSheet(const QSet<QString>& AOverwritten);
@@ -178,6 +177,12 @@ class TfrmMain : public QMainWindow {
   // Hint texts use CR LF; the hint is shown at once and for five seconds.
   static void SetHint(QWidget* AWidget, const QString& AHint);
   bool ListHasSelection() const;
+  // The list's selection marks the stored respondent whose sheet the page shows (FShownId): the
+  // program moves both together. Empty AId: no line selected.
+  void SelectListLine(const QString& AId);
+  // After the user may have moved the list's selection: a new line, or a click on the shown
+  // one, is a request to load it; a lost selection is given back.
+  void lbIdUserSelect(bool AClicked);
   // "변경된 내용이 있습니다. 저장 하시겠습니까?" with Yes, No and Cancel.
   TMsgResult AskToSaveChanges();
   // Whether answers and choices on the shown sheet count as unsaved edits.
@@ -188,6 +193,8 @@ class TfrmMain : public QMainWindow {
   std::unique_ptr<TQryVaro> FQryVaro;
   bool FIsChanged = false;
   TWorkState FWorkState = wsNone;
+  // The stored respondent whose sheet the entry page shows; empty for none or a new sheet.
+  QString FShownId;
   bool FShown = false;
   TPrintDialogs* FPrintDialogs = nullptr;
 

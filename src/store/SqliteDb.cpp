@@ -38,6 +38,8 @@ QString Explanation(int ACode) {
 [[noreturn]] void Raise(sqlite3* ADb, int ACode) {
   QString message = ADb ? QString::fromUtf8(sqlite3_errmsg(ADb))
                         : QString::fromUtf8(sqlite3_errstr(ACode));
+  // The extended code tells a replaced file (SQLITE_READONLY_DBMOVED) from other read-only cases.
+  if (ADb) ACode = sqlite3_extended_errcode(ADb);
   if (message.startsWith(QLatin1String("no such table: questionnaire")))
     throw EDatabaseError(
         QStringLiteral("데이터베이스 파일(varo.db3)에 설문 테이블이 없습니다. 환경설정의 "
@@ -53,6 +55,8 @@ EDatabaseError::EDatabaseError(const QString& AMessage, int ACode)
                                 : AMessage)
                              .toStdString()),
       FCode(ACode) {}
+
+bool EDatabaseError::FileMoved() const { return FCode == SQLITE_READONLY_DBMOVED; }
 
 QString RealToText(double AValue) {
   QString text = QString::number(AValue, 'g', 15);
@@ -114,11 +118,19 @@ void TSqlConnection::ExecuteDirect(const char* ASql) {
   if (rc != SQLITE_OK) {
     const QString message = QString::fromUtf8(error ? error : sqlite3_errstr(rc));
     sqlite3_free(error);
-    throw EDatabaseError(message, rc);
+    throw EDatabaseError(message, sqlite3_extended_errcode(Handle()));
   }
 }
 
 void TSqlConnection::StartTransaction() { ExecuteDirect("BEGIN"); }
+void TSqlConnection::StartWriteTransaction() { ExecuteDirect("BEGIN IMMEDIATE"); }
+
+bool TSqlConnection::FileMoved() const {
+  if (!FHandle) return false;
+  int moved = 0;
+  return sqlite3_file_control(FHandle, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK &&
+         moved != 0;
+}
 void TSqlConnection::Commit() { ExecuteDirect("COMMIT"); }
 
 void TSqlConnection::Rollback() noexcept {
@@ -181,13 +193,15 @@ void TSqlStatement::Bind(const QVariantList& AParams) {
   }
 }
 
-void TSqlStatement::Execute() {
-  if (!FStmt) return;
+int TSqlStatement::Execute() {
+  if (!FStmt) return 0;
   int rc;
   while ((rc = sqlite3_step(FStmt)) == SQLITE_ROW) {
   }
+  const int changed = rc == SQLITE_DONE ? sqlite3_changes(FConnection.Handle()) : 0;
   sqlite3_reset(FStmt);
   if (rc != SQLITE_DONE) Raise(FConnection.Handle(), rc);
+  return changed;
 }
 
 void TSqlStatement::ForEachRow(const std::function<void(const TSqlRow&)>& ARow) {

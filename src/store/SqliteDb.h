@@ -14,10 +14,13 @@ struct sqlite3_stmt;
 // A database failure: a Korean explanation for the user, then SQLite's own message.
 class EDatabaseError : public std::runtime_error {
  public:
-  // ACode is SQLite's primary result code (SQLITE_BUSY, ...), 0 for the program's own checks.
+  // ACode is SQLite's extended result code (its low byte the primary code: SQLITE_BUSY, ...),
+  // 0 for the program's own checks.
   explicit EDatabaseError(const QString& AMessage, int ACode = 0);
   QString Message() const { return QString::fromUtf8(what()); }
   int Code() const { return FCode; }
+  // The database file was deleted or renamed under the open connection (SQLITE_READONLY_DBMOVED).
+  bool FileMoved() const;
 
  private:
   int FCode;
@@ -39,10 +42,16 @@ class TSqlConnection {
   sqlite3* Handle() const;
 
   void StartTransaction();
+  // BEGIN IMMEDIATE: takes the write lock at once, so what the transaction reads stays true
+  // until it commits (no other program can write in between).
+  void StartWriteTransaction();
   void Commit();
   void Rollback() noexcept;
   // Runs statements without values and rows (BEGIN, COMMIT, ...).
   void ExecuteDirect(const char* ASql);
+  // True when the open file was deleted or renamed since it was opened (a backup copied over
+  // it): writes would fail with SQLITE_READONLY_DBMOVED and reads would see the old file.
+  bool FileMoved() const;
 
   // How long a statement waits for a lock held by another connection.
   static constexpr int kBusyTimeoutMs = 2000;
@@ -80,8 +89,8 @@ class TSqlStatement {
   TSqlStatement& operator=(const TSqlStatement&) = delete;
 
   void Bind(const QVariantList& AParams);
-  // Runs it to the end, discarding rows.
-  void Execute();
+  // Runs it to the end, discarding rows; returns the number of rows it changed.
+  int Execute();
   // Runs it to the end, handing every row to ARow.
   void ForEachRow(const std::function<void(const TSqlRow&)>& ARow);
   sqlite3_stmt* Handle() const { return FStmt; }

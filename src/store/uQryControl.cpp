@@ -150,8 +150,15 @@ void TQryControl::ReopenMainConnection() {
   FzcConnect.Open();
 }
 
+void TQryControl::ReopenReplacedDatabase() {
+  if (!QFileInfo(FDbPath).isFile())
+    throw EDatabaseError(QStringLiteral("%1: file not found").arg(QDir::toNativeSeparators(FDbPath)),
+                         SQLITE_CANTOPEN);
+  ReopenMainConnection();
+}
+
 TSqlQuery& TQryControl::Excute(const QString& AQry, const QVariantList& AParams) {
-  RunUnitOfWork(FzcConnect, [&] { FzqQry.Open(FzcConnect, AQry, AParams); });
+  RunOnMainConnection([&] { FzqQry.Open(FzcConnect, AQry, AParams); });
   return FzqQry;
 }
 

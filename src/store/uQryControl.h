@@ -11,9 +11,12 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <utility>
 
 #include "platform/Dialogs.h"
 #include "store/SqliteDb.h"
+
+enum class TBegin { Deferred, Immediate };
 
 class TQryControl {
  public:
@@ -89,6 +92,15 @@ class TQryControl {
 
  protected:
   void ReopenMainConnection();
+  // Runs AWork as one unit of work on the main connection. A database file replaced since the
+  // connection opened it (a backup restored by deleting and copying) is opened anew first, and a
+  // unit that meets the replacement half-way (SQLITE_READONLY_DBMOVED) runs once more on the new
+  // file; AWork must therefore start from scratch each time it runs.
+  template <typename TWork>
+  void RunOnMainConnection(TWork&& AWork, TBegin ABegin = TBegin::Deferred);
+  // Opens varo.db3 anew after it was replaced. A file that is missing at this moment (between
+  // the deletion and the copy) is not created: that is raised.
+  void ReopenReplacedDatabase();
   // TestDb; a missing file is shown and the program asked to end (false); otherwise the main
   // connection is opened anew.
   bool CheckFilesAndReopen();
@@ -109,15 +121,36 @@ class TQryControl {
 };
 
 // Runs AWork inside one transaction of AConnection: commit when it returns, roll back and
-// raise again when it throws.
+// raise again when it throws. Immediate takes the write lock at BEGIN, for a check and the
+// writes it decides.
 template <typename TWork>
-void RunUnitOfWork(TSqlConnection& AConnection, TWork&& AWork) {
-  AConnection.StartTransaction();
+void RunUnitOfWork(TSqlConnection& AConnection, TWork&& AWork, TBegin ABegin) {
+  if (ABegin == TBegin::Immediate)
+    AConnection.StartWriteTransaction();
+  else
+    AConnection.StartTransaction();
   try {
     AWork();
     AConnection.Commit();
   } catch (...) {
     AConnection.Rollback();
     throw;
+  }
+}
+
+template <typename TWork>
+void RunUnitOfWork(TSqlConnection& AConnection, TWork&& AWork) {
+  RunUnitOfWork(AConnection, std::forward<TWork>(AWork), TBegin::Deferred);
+}
+
+template <typename TWork>
+void TQryControl::RunOnMainConnection(TWork&& AWork, TBegin ABegin) {
+  if (FzcConnect.FileMoved()) ReopenReplacedDatabase();
+  try {
+    RunUnitOfWork(FzcConnect, AWork, ABegin);
+  } catch (const EDatabaseError& e) {
+    if (!e.FileMoved()) throw;
+    ReopenReplacedDatabase();
+    RunUnitOfWork(FzcConnect, AWork, ABegin);
   }
 }

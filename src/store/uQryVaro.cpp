@@ -76,9 +76,9 @@ TQryVaro::TQryVaro(TDialogs& ADialogs, const QString& AFolder) : TQryControl(ADi
 TQryVaro::~TQryVaro() { CloseDatabase(); }
 
 template <typename TWork>
-void TQryVaro::Unit(TWork&& AWork) {
+void TQryVaro::Unit(TWork&& AWork, TBegin ABegin) {
   try {
-    RunUnitOfWork(zcConnect(), AWork);
+    RunOnMainConnection(AWork, ABegin);
   } catch (...) {
     zqQry().Close();
     throw;
@@ -109,6 +109,7 @@ bool TQryVaro::LoadData(const QString& AId) {
 
 void TQryVaro::WriteRecords(const QString& ASql, bool AUpdate) {
   TSqlStatement statement(zcConnect(), ASql);
+  int changed = 0;
   for (int i = 0; i < FDataLists.Items().Count(); ++i) {
     const TMultiDataContainerItem& record = *FDataLists.Items().Item(i);
     QVariantList values = RecordValues(record);
@@ -117,28 +118,52 @@ void TQryVaro::WriteRecords(const QString& ASql, bool AUpdate) {
       values.append(record.FieldByInteger(QStringLiteral("NO")));
     }
     statement.Bind(values);
-    statement.Execute();
+    changed += statement.Execute();
   }
+  // An update of a respondent whose stored rows are incomplete would leave items unsaved while
+  // reporting success.
+  if (changed < FDataLists.Items().Count())
+    throw EDatabaseError(
+        QStringLiteral("데이터베이스에 저장된 %1의 응답은 %2개 문항뿐이어서 %3개 문항을 덮어 쓸 수 "
+                       "없습니다.\r\n저장된 내용은 바뀌지 않았습니다.")
+            .arg(FDataLists.ItemName())
+            .arg(changed)
+            .arg(FDataLists.Items().Count()));
 }
 
-bool TQryVaro::SaveData() {
-  int existing = 0;
+bool TQryVaro::IdExists(const QString& AId) {
+  bool exists = false;
   Unit([&] {
-    zqQry().Open(zcConnect(), kExistsSql, {FDataLists.ItemName()});
-    existing = zqQry().RowCount();
+    zqQry().Open(zcConnect(), kExistsSql, {AId});
+    exists = zqQry().RowCount() > 0;
   });
-  const bool update = existing > 0;
-  Unit([&] { WriteRecords(update ? kUpdateSql : kInsertSql, update); });
-  return true;
+  return exists;
+}
+
+bool TQryVaro::SaveData(bool AMayOverwrite) {
+  bool saved = false;
+  // The write lock is taken before the check: no other program can store or delete this
+  // respondent between the check and the writes it decides.
+  Unit(
+      [&] {
+        zqQry().Open(zcConnect(), kExistsSql, {FDataLists.ItemName()});
+        const bool update = zqQry().RowCount() > 0;
+        zqQry().Close();
+        saved = !update || AMayOverwrite;
+        if (saved) WriteRecords(update ? kUpdateSql : kInsertSql, update);
+      },
+      TBegin::Immediate);
+  return saved;
 }
 
 bool TQryVaro::NewData() {
-  Unit([&] { WriteRecords(kInsertSql, false); });
+  Unit([&] { WriteRecords(kInsertSql, false); }, TBegin::Immediate);
   return true;
 }
 
 bool TQryVaro::DeleteData() {
-  Unit([&] { zqQry().Open(zcConnect(), kDeleteSql, {FDataLists.ItemName()}); });
+  Unit([&] { zqQry().Open(zcConnect(), kDeleteSql, {FDataLists.ItemName()}); },
+       TBegin::Immediate);
   return true;
 }
 
@@ -238,7 +263,7 @@ bool TQryVaro::LoadDataInto(const QString& AId, TMultiDataContainer& AContainer)
   return LoadData(AId);
 }
 
-bool TQryVaro::SaveDataFrom(TMultiDataContainer& AContainer) {
+bool TQryVaro::SaveDataFrom(TMultiDataContainer& AContainer, bool AMayOverwrite) {
   TContainerSwap swap(FDataLists, AContainer);
-  return SaveData();
+  return SaveData(AMayOverwrite);
 }

@@ -23,7 +23,13 @@ class TQryVaro : public TQryControl {
   TMultiDataContainerItem* DataList(int AIndex) const { return GetItemByIndex(AIndex); }
 
   bool LoadData(const QString& AId);
-  bool SaveData();
+  // True when the table holds rows of AId.
+  bool IdExists(const QString& AId);
+  // Saves the sheet under ItemName: updates the stored rows when the table holds the ID,
+  // inserts otherwise. The check and the writes are one BEGIN IMMEDIATE transaction. With
+  // AMayOverwrite false a stored ID is left alone and false is returned. An update that finds
+  // fewer rows than the sheet has records is raised and changes nothing.
+  bool SaveData(bool AMayOverwrite = true);
   bool NewData();
   bool DeleteData();
   bool GetIdList(QStringList& AList);
@@ -37,7 +43,7 @@ class TQryVaro : public TQryControl {
   // LoadData and SaveData for work that is not the pages' own (the import): they act on
   // AContainer, and the store's container is left exactly as it was, also on failure.
   bool LoadDataInto(const QString& AId, TMultiDataContainer& AContainer);
-  bool SaveDataFrom(TMultiDataContainer& AContainer);
+  bool SaveDataFrom(TMultiDataContainer& AContainer, bool AMayOverwrite = true);
   bool DropTable();
   bool CreateTable();
   // Drops and creates the table and its index in one transaction: either the table is empty
@@ -51,7 +57,7 @@ class TQryVaro : public TQryControl {
   TMultiDataContainerItem* GetItemByIndex(int AIndex) const { return FDataLists.GetItem(AIndex); }
   // Runs AWork as a unit of work on the main connection and closes the query in every case.
   template <typename TWork>
-  void Unit(TWork&& AWork);
+  void Unit(TWork&& AWork, TBegin ABegin = TBegin::Deferred);
   // The 70 writes of a save or NewData, one prepared statement re-bound per record.
   void WriteRecords(const QString& ASql, bool AUpdate);
 

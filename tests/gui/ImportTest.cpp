@@ -6,9 +6,11 @@
 
 #include "MainWindowFixture.h"
 #include "support/AnswerFiles.h"
+#include "support/Sheets.h"
 #include "entry/RespondentId.h"
 #include "exchange/CsvExport.h"
 #include "platform/TextFile.h"
+#include "store/uQryVaro.h"
 #include "store/uQuestionnaireStr.h"
 
 namespace {
@@ -197,6 +199,29 @@ TEST_F(ImportTest, AStoredRespondentIsOverwrittenOnlyAfterYes) {
     EXPECT_EQ(StoredAnswers(Folder, "M040307"), Answers(c.StoredPattern).join(QString()));
     EXPECT_EQ(Rows("id = 'M040307' and sex = '2' and class = '4'"), 70);
     EXPECT_EQ(Rows(), 70);
+  }
+}
+
+// Another program stored the respondent after this window read its list: the question is asked
+// all the same, No keeps that program's answers, and after Yes the list holds the ID once.
+TEST_F(ImportTest, ARespondentStoredByAnotherProgramIsAskedAbout) {
+  {
+    TScriptedDialogs dialogs;
+    TQryVaro other(dialogs, Folder.Path());
+    FillSheet(other, "M040307", "2", "4", [](int) { return QStringLiteral("1"); });
+    ASSERT_TRUE(other.SaveData());
+  }
+  ASSERT_TRUE(ListLines().isEmpty());
+  const QString file = Write("m.csv", RawAnswerBytes({Row("M040307", "여자", "중2", "3")}));
+  for (const TMsgResult answer : {TMsgResult::No, TMsgResult::Yes}) {
+    ChooseFiles({file});
+    Dialogs.Expect(TMsgKind::Warning, kOverwrite, TMsgButtons::YesNo, answer);
+    Dialogs.Expect(TMsgKind::Warning, ImportAllAddedText(1), TMsgButtons::Ok);
+    ClickImport();
+    EXPECT_EQ(StoredAnswers(Folder, "M040307"),
+              Answers(answer == TMsgResult::Yes ? "3" : "1").join(QString()));
+    EXPECT_EQ(Rows(), 70);
+    EXPECT_EQ(ListLines(), QStringList{"M040307"});
   }
 }
 

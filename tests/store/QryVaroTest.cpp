@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QFileInfo>
 
 #include "store/uQryVaro.h"
@@ -242,4 +243,60 @@ TEST_F(QryVaroTest, NewDataInsertsWithoutAnExistenceCheck) {
   EXPECT_EQ(Rows(), 70);
   EXPECT_THROW(Store.NewData(), EDatabaseError);  // the key is taken
   EXPECT_EQ(Rows(), 70);
+}
+
+TEST_F(QryVaroTest, SaveOverwritesOnlyWhenAllowedAndNeverReportsAPartialUpdate) {
+  PrepareSheet(Store, "E010101", "3");
+  EXPECT_FALSE(Store.IdExists("E010101"));
+  ASSERT_TRUE(Store.SaveData(false));
+  EXPECT_TRUE(Store.IdExists("E010101"));
+
+  PrepareSheet(Store, "E010101", "5");
+  EXPECT_FALSE(Store.SaveData(false));  // stored: left alone
+  EXPECT_EQ(Rows("answer = 3"), 70);
+  EXPECT_TRUE(Store.SaveData(true));
+  EXPECT_EQ(Rows("answer = 5"), 70);
+
+  // Another program removed an item of the stored respondent: an update cannot write the sheet.
+  Folder.Exec("DELETE FROM questionnaire WHERE no = 40");
+  PrepareSheet(Store, "E010101", "1");
+  try {
+    Store.SaveData();
+    FAIL() << "a partial update was reported as saved";
+  } catch (const EDatabaseError& e) {
+    EXPECT_TRUE(e.Message().startsWith(QStringLiteral("데이터베이스에 저장된 E010101의 응답은 69개 문항뿐이어서")))
+        << e.Message().toStdString();
+  }
+  EXPECT_EQ(Rows("answer = 5"), 69);
+  EXPECT_EQ(Rows("answer = 1"), 0);
+}
+
+TEST_F(QryVaroTest, AReplacedDatabaseFileIsOpenedAgain) {
+  PrepareSheet(Store, "E010101");
+  ASSERT_TRUE(Store.SaveData());
+  // A backup holding another respondent is restored while the store is open.
+  TTempProgramFolder backup;
+  {
+    TScriptedDialogs dialogs;
+    TQryVaro other(dialogs, backup.Path());
+    PrepareSheet(other, "H081025");
+    ASSERT_TRUE(other.SaveData());
+  }
+  ASSERT_TRUE(Folder.ReplaceDatabase(backup.DbPath()));
+
+  QStringList ids;
+  ASSERT_TRUE(Store.GetIdList(ids));
+  EXPECT_EQ(ids, QStringList{"H081025"});  // reads see the restored file, not the deleted one
+  PrepareSheet(Store, "M040307");
+  ASSERT_TRUE(Store.SaveData());
+  EXPECT_EQ(Rows("id = 'M040307'"), 70);
+  EXPECT_EQ(Rows(), 140);
+
+  // Between the deletion and the copy the file is missing: raised, and not created.
+  ASSERT_TRUE(QFile::remove(Folder.DbPath()));
+  EXPECT_THROW(Store.IdExists("M040307"), EDatabaseError);
+  EXPECT_FALSE(QFileInfo::exists(Folder.DbPath()));
+  ASSERT_TRUE(QFile::copy(backup.DbPath(), Folder.DbPath()));
+  EXPECT_TRUE(Store.IdExists("H081025"));
+  EXPECT_FALSE(Store.IdExists("M040307"));
 }

@@ -41,3 +41,7 @@ QString TTempProgramFolder::Scalar(const QString& ASql) const {
   query.Open(connection, ASql);
   return query.RowCount() > 0 ? query.AsText(0, 0) : QString();
 }
+
+bool TTempProgramFolder::ReplaceDatabase(const QString& AFile) const {
+  return QFile::remove(DbPath()) && QFile::copy(AFile, DbPath());
+}

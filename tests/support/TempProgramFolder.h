@@ -16,6 +16,9 @@ class TTempProgramFolder {
   void Exec(const QString& ASql) const;
   // The first column of the first row of ASql, as text; empty when there is no row.
   QString Scalar(const QString& ASql) const;
+  // Puts a copy of AFile in place of varo.db3 as restoring a backup does: the old file is
+  // deleted and the copy is a new file. False when the copy could not be made.
+  bool ReplaceDatabase(const QString& AFile) const;
 
  private:
   QTemporaryDir FDir;
