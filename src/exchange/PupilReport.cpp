@@ -12,6 +12,7 @@
 #include "platform/FormatFloat.h"
 #include "platform/SaveFile.h"
 #include "platform/TextFile.h"
+#include "platform/ValueMarks.h"
 #include "results/TrendChartStyle.h"
 #include "store/uMultiDataContainer.h"
 #include "store/uQuestionnaireStr.h"
@@ -203,22 +204,6 @@ double PaintFigures(QPainter& APainter, const TPageMap& AMm, const TPupilReport&
 
 // A value mark as the chart page draws it: a half-transparent rounded box on a short arrow,
 // above the point (or below it when AAbove is false).
-void ValueMark(QPainter& APainter, const TPageMap& AMm, const QPointF& APoint, double AValue,
-               bool AAbove, const QLocale& ALocale) {
-  const QString text = ALocale.toString(AValue, 'f', QLocale::FloatingPointShortest);
-  const QFontMetricsF metrics(APainter.font(), APainter.device());
-  const double arrow = AMm(2.5);
-  const QPointF base = APoint + QPointF(0, AAbove ? -arrow : arrow);
-  APainter.setPen(QPen(QColor(0x60, 0x60, 0x60), AMm(0.2)));
-  APainter.drawLine(APoint, base);
-  QRectF box(0, 0, metrics.horizontalAdvance(text) + AMm(1.6), metrics.height() + AMm(0.4));
-  box.moveCenter(base + QPointF(0, (AAbove ? -1 : 1) * box.height() / 2));
-  APainter.setBrush(QColor(255, 255, 225, 128));
-  APainter.drawRoundedRect(box, AMm(0.7), AMm(0.7));
-  APainter.setPen(Qt::black);
-  APainter.drawText(box, Qt::AlignCenter, text);
-}
-
 // The trend chart of the pupil against all respondents, inside AArea (millimetres).
 void PaintChart(QPainter& APainter, const TPageMap& AMm, const TPupilReport& AReport,
                 const QRectF& AArea) {
@@ -291,20 +276,23 @@ void PaintChart(QPainter& APainter, const TPageMap& AMm, const TPupilReport& ARe
     square.moveCenter(QPointF(xOf(k), yOf(AReport.PupilLine[k])));
     APainter.drawRect(square);
   }
-  // Value marks: the bar's above its top, the pupil's above the point when it lies higher and
-  // below it otherwise, so the two boxes of one sub-factor do not cover each other.
-  APainter.setFont(ReportFont(7));
-  const double markReach = AMm(7.5);
-  for (int k = 1; k <= kCategoryCount; ++k) {
-    const double bar = AReport.AllBars[k], own = AReport.PupilLine[k];
-    const double barY = yOf(bar), ownY = yOf(own);
-    const bool ownAbove = own >= bar ? true : (plot.bottom() - ownY) < markReach;
-    // A pupil's point just above the bar top would sit in the bar's box: that box goes inside.
-    const bool barAbove =
-        !(ownAbove && ownY <= barY && barY - ownY < markReach) || plot.bottom() - barY < markReach;
-    ValueMark(APainter, AMm, QPointF(xOf(k), barY), bar, barAbove, numbers);
-    ValueMark(APainter, AMm, QPointF(xOf(k), ownY), own, ownAbove, numbers);
-  }
+  // Value marks as on the chart page: bars first, then the pupil's line, each box with the
+  // series' colour, placed so that none covers another. They are laid out in screen pixels
+  // (1/96 inch) and drawn scaled onto the page.
+  const double px = AMm(25.4 / 96);
+  QList<TValueMark> marks;
+  for (int k = 1; k <= kCategoryCount; ++k)
+    marks.append({QPointF(xOf(k), yOf(AReport.AllBars[k])) / px,
+                  ValueMarkText(AReport.AllBars[k], numbers), TrendBarColour(k), QRectF()});
+  for (int k = 1; k <= kCategoryCount; ++k)
+    marks.append({QPointF(xOf(k), yOf(AReport.PupilLine[k])) / px,
+                  ValueMarkText(AReport.PupilLine[k], numbers), lineColour, QRectF()});
+  const QFont markFont = ValueMarkFont();
+  PlaceValueMarks(marks, QRectF(plot.topLeft() / px, plot.size() / px), markFont);
+  APainter.save();
+  APainter.scale(px, px);
+  PaintValueMarks(&APainter, marks, markFont);
+  APainter.restore();
 
   // The legend, as the swatches beside the chart page's check boxes.
   const double ly = AArea.bottom() - 6;
