@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "results/SummaryStats.h"
@@ -50,24 +51,40 @@ void TSumCell::Add(const TSumCell& AOther) {
 
 namespace {
 
+// The row a scan stands on, read straight from SQLite: a large table's rows pass through here
+// by the hundred thousand, so nothing is copied or allocated per row.
+struct TCursor {
+  explicit TCursor(const TSqlRow& ARow) : St(ARow.Statement()) {}
+  sqlite3_stmt* St;
+  int Type(int AColumn) const { return sqlite3_column_type(St, AColumn); }
+  qint64 Integer(int AColumn) const { return sqlite3_column_int64(St, AColumn); }
+  double Real(int AColumn) const { return sqlite3_column_double(St, AColumn); }
+  std::string_view Bytes(int AColumn) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(St, AColumn));
+    return {text ? text : "", static_cast<size_t>(sqlite3_column_bytes(St, AColumn))};
+  }
+};
+
+// SUM takes an integer as it is and any other value as a real; false for NULL.
+bool AddTo(TSumCell& ASum, const TCursor& ARow, int AColumn) {
+  switch (ARow.Type(AColumn)) {
+    case SQLITE_NULL:
+      return false;
+    case SQLITE_INTEGER:
+      ASum.AddInteger(ARow.Integer(AColumn));
+      return true;
+    default:
+      ASum.AddReal(ARow.Real(AColumn));
+      return true;
+  }
+}
+
 // A sum with the number of values added, as SUM and AVG keep them.
 struct TSum {
   TSumCell Cell;
   qint64 Count = 0;
 
-  // SUM takes an integer as it is and any other value as a real.
-  void Add(const TSqlRow& ARow, int AColumn) {
-    switch (ARow.Type(AColumn)) {
-      case SQLITE_NULL:
-        return;
-      case SQLITE_INTEGER:
-        Cell.AddInteger(ARow.Integer(AColumn));
-        break;
-      default:
-        Cell.AddReal(ARow.Real(AColumn));
-    }
-    ++Count;
-  }
+  void Add(const TCursor& ARow, int AColumn) { Count += AddTo(Cell, ARow, AColumn); }
   void Add(const TSum& AOther) {
     Cell.Add(AOther.Cell);
     Count += AOther.Count;
@@ -101,7 +118,7 @@ class TValueTests {
     FColumn = AValueColumn;
   }
 
-  int Of(const TSqlRow& ARow) {
+  int Of(const TCursor& ARow) {
     if (!FByRowId) return static_cast<int>(ARow.Integer(FColumn));
     std::int8_t* known = nullptr;
     switch (ARow.Type(FColumn)) {
@@ -112,7 +129,7 @@ class TValueTests {
         break;
       }
       case SQLITE_TEXT: {
-        const QByteArray text = ARow.Utf8(FColumn);
+        const std::string_view text = ARow.Bytes(FColumn);
         if (text.size() == 1) known = &FText1[static_cast<unsigned char>(text[0])];
         break;
       }
@@ -134,7 +151,7 @@ class TValueTests {
  private:
   static constexpr qint64 kSmallFirst = -16;
 
-  std::string KeyOf(const TSqlRow& ARow) const {
+  std::string KeyOf(const TCursor& ARow) const {
     const int type = ARow.Type(FColumn);
     std::string key(1, static_cast<char>(type));
     if (type == SQLITE_INTEGER) {
@@ -144,14 +161,13 @@ class TValueTests {
       const double v = ARow.Real(FColumn);
       key.append(reinterpret_cast<const char*>(&v), sizeof v);
     } else {
-      const QByteArray bytes = ARow.Utf8(FColumn);
-      key.append(bytes.constData(), static_cast<size_t>(bytes.size()));
+      key.append(ARow.Bytes(FColumn));
     }
     return key;
   }
 
   // SQLite's answer at the row the scan stands on (row id in column 0).
-  int Ask(const TSqlRow& ARow) {
+  int Ask(const TCursor& ARow) {
     if (!FAsk)
       FAsk = std::make_unique<TSqlStatement>(
           FStore.zcConnect(), QStringLiteral("select ") + FTests.join(QStringLiteral(", ")) +
@@ -212,32 +228,34 @@ QString RowIdColumn(bool AByRowId) {
 class TPupilIndex {
  public:
   // The respondent's position in the order met, and whether it is new.
-  size_t Of(const TSqlRow& ARow, int AColumn, bool& ANew) {
-    const QByteArray id = ARow.Utf8(AColumn);
+  size_t Of(const TCursor& ARow, int AColumn, bool& ANew) {
+    const std::string_view id = ARow.Bytes(AColumn);
     ANew = false;
     // A respondent's rows lie together in the table, so the last one is usually the one.
     if (FLast != FMap.end() && FLast->first == id) return FLast->second;
-    const QByteArray key(id.constData(), id.size());
-    auto [at, inserted] = FMap.try_emplace(key, FMap.size());
-    ANew = inserted;
+    auto at = FMap.find(id);
+    if (at == FMap.end()) {
+      at = FMap.emplace(std::string(id), FMap.size()).first;
+      ANew = true;
+    }
     FLast = at;
     return at->second;
   }
-  size_t Count() const { return FMap.size(); }
   // Positions in the order met, in ascending ID order; AIds gets the IDs.
   std::vector<size_t> Sorted(std::vector<QString>* AIds = nullptr) const {
     std::vector<size_t> order;
     order.reserve(FMap.size());
     for (const auto& [id, at] : FMap) {
       order.push_back(at);
-      if (AIds) AIds->push_back(QString::fromUtf8(id));
+      if (AIds) AIds->push_back(QString::fromUtf8(id.data(), static_cast<qsizetype>(id.size())));
     }
     return order;
   }
 
  private:
-  std::map<QByteArray, size_t> FMap;
-  std::map<QByteArray, size_t>::iterator FLast = FMap.end();
+  using TMap = std::map<std::string, size_t, std::less<>>;
+  TMap FMap;
+  TMap::iterator FLast = FMap.end();
 };
 
 // SQLite's round(x, 2) of each value; nothing stays nothing.
@@ -292,7 +310,8 @@ bool ScanSummary(TQryVaro& AStore, TSummaryFigures& AFigures) {
         sex.Start(AByRowId, 2);
         category.Start(AByRowId, 3);
       },
-      [&](const TSqlRow& ARow) {
+      [&](const TSqlRow& ASqlRow) {
+        const TCursor ARow(ASqlRow);
         bool isNew = false;
         const size_t at = index.Of(ARow, 1, isNew);
         if (isNew) pupils.emplace_back();
@@ -300,15 +319,23 @@ bool ScanSummary(TQryVaro& AStore, TSummaryFigures& AFigures) {
         const int b = SexBucket(sex.Of(ARow));
         p.Buckets |= static_cast<std::uint8_t>(1 << b);
         if (const int k = category.Of(ARow)) {
-          totals[b][k].Add(ARow, 4);
+          TSum& total = totals[b][k];
           switch (ARow.Type(4)) {
             case SQLITE_NULL:
               break;
-            case SQLITE_INTEGER:
-              p.Sums[b][k - 1] += static_cast<double>(ARow.Integer(4));
+            case SQLITE_INTEGER: {
+              const qint64 v = ARow.Integer(4);
+              total.Cell.AddInteger(v);
+              ++total.Count;
+              p.Sums[b][k - 1] += static_cast<double>(v);
               break;
-            default:
-              p.Sums[b][k - 1] += ARow.Real(4);
+            }
+            default: {
+              const double v = ARow.Real(4);
+              total.Cell.AddReal(v);
+              ++total.Count;
+              p.Sums[b][k - 1] += v;
+            }
           }
           // The item count counts the rows of the sub-factor, answered or not.
           ++p.Items[b][k - 1];
@@ -374,21 +401,13 @@ bool ScanPersonFactor(TQryVaro& AStore, TPersonFactorTable& ATable) {
             .arg(RowIdColumn(AByRowId), category.Column(QStringLiteral("category"), AByRowId));
       },
       [&](bool AByRowId) { category.Start(AByRowId, 2); },
-      [&](const TSqlRow& ARow) {
+      [&](const TSqlRow& ASqlRow) {
+        const TCursor ARow(ASqlRow);
         bool isNew = false;
         const size_t at = index.Of(ARow, 1, isNew);
         if (isNew) sums.emplace_back();
         if (const int k = category.Of(ARow)) {
-          TSumCell& sum = sums[at][static_cast<size_t>(k - 1)];
-          switch (ARow.Type(3)) {
-            case SQLITE_NULL:
-              break;
-            case SQLITE_INTEGER:
-              sum.AddInteger(ARow.Integer(3));
-              break;
-            default:
-              sum.AddReal(ARow.Real(3));
-          }
+          AddTo(sums[at][static_cast<size_t>(k - 1)], ARow, 3);
         }
       });
   if (!scanned) return false;
@@ -472,14 +491,15 @@ bool ScanPersonAnswers(TQryVaro& AStore, TPersonAnswerTable& ATable) {
             .arg(RowIdColumn(AByRowId), item.Column(QStringLiteral("no"), AByRowId));
       },
       [&](bool AByRowId) { item.Start(AByRowId, 4); },
-      [&](const TSqlRow& ARow) {
+      [&](const TSqlRow& ASqlRow) {
+        const TCursor ARow(ASqlRow);
         bool isNew = false;
         const size_t at = index.Of(ARow, 1, isNew);
         if (isNew) {
           // Every row of a respondent carries the same codes; any one of them serves.
           TPupil& p = pupils.emplace_back();
-          p.Sex = code(ARow.Text(2));
-          p.Class = code(ARow.Text(3));
+          p.Sex = code(ASqlRow.Text(2));
+          p.Class = code(ASqlRow.Text(3));
           p.Answers.fill(TPersonAnswerTable::kNone);
         }
         const int k = item.Of(ARow);
@@ -494,7 +514,7 @@ bool ScanPersonAnswers(TQryVaro& AStore, TPersonAnswerTable& ATable) {
         if (cell == TPersonAnswerTable::kNone && type == SQLITE_NULL) return;
         // The rare cases: another kind of value, or a second row of the same item, where max()
         // keeps the greater.
-        TStoredValue value = StoredValue(ARow, 5);
+        TStoredValue value = StoredValue(ASqlRow, 5);
         const size_t key = at * 70 + static_cast<size_t>(k - 1);
         TStoredValue old;
         if (cell <= 5) {
@@ -592,7 +612,8 @@ bool ScanChartAverages(TQryVaro& AStore, TChartAverages& AAverages) {
           sex.Start(AByRowId, 1);
           category.Start(AByRowId, 2);
         },
-        [&](const TSqlRow& ARow) {
+        [&](const TSqlRow& ASqlRow) {
+          const TCursor ARow(ASqlRow);
           if (const int k = category.Of(ARow)) buckets[SexBucket(sex.Of(ARow))][k].Add(ARow, 3);
         });
     if (!scanned) return false;
@@ -613,7 +634,8 @@ bool ScanRespondentAverages(TQryVaro& AStore, const QString& AId, TAverages& AAv
     const bool scanned = AStore.ScanRows(
         QStringLiteral("select NULL, ") + category.Column(QStringLiteral("category"), false) +
             QStringLiteral(", answer from questionnaire where id = ?"),
-        {AId}, [&](const TSqlRow& ARow) {
+        {AId}, [&](const TSqlRow& ASqlRow) {
+          const TCursor ARow(ASqlRow);
           if (const int k = category.Of(ARow)) sums[k].Add(ARow, 2);
         });
     if (!scanned) return false;

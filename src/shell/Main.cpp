@@ -265,6 +265,9 @@ QWidget* TfrmMain::CreateEntryPage() {
   person->addLayout(numbers);
   lbId = Named(new QListWidget(GroupBox1), "lbId");
   lbId->setSelectionMode(QAbstractItemView::SingleSelection);
+  // Every line is one ID in the same font: the list need not measure thousands of lines anew
+  // each time a saved ID joins it.
+  lbId->setUniformItemSizes(true);
   SetHint(lbId, idHint);
   person->addWidget(lbId, 1);
   connect(lbId, &QListWidget::clicked, this, [this] { Guarded([this] { lbIdClick(); }); });
