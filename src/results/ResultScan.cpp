@@ -298,49 +298,53 @@ bool ScanSummary(TQryVaro& AStore, TSummaryFigures& AFigures) {
   std::vector<TPupil> pupils;
   TPupilIndex index;
   std::array<std::array<TSum, 11>, 3> totals;
-  TValueTests sex(AStore, SexTests()), category(AStore, CategoryTests());
-  const bool scanned = Scan(
-      AStore,
-      [&](bool AByRowId) {
-        return QStringLiteral("select %1, id, %2, %3, answer from questionnaire")
-            .arg(RowIdColumn(AByRowId), sex.Column(QStringLiteral("sex"), AByRowId),
-                 category.Column(QStringLiteral("category"), AByRowId));
-      },
-      [&](bool AByRowId) {
-        sex.Start(AByRowId, 2);
-        category.Start(AByRowId, 3);
-      },
-      [&](const TSqlRow& ASqlRow) {
-        const TCursor ARow(ASqlRow);
-        bool isNew = false;
-        const size_t at = index.Of(ARow, 1, isNew);
-        if (isNew) pupils.emplace_back();
-        TPupil& p = pupils[at];
-        const int b = SexBucket(sex.Of(ARow));
-        p.Buckets |= static_cast<std::uint8_t>(1 << b);
-        if (const int k = category.Of(ARow)) {
-          TSum& total = totals[b][k];
-          switch (ARow.Type(4)) {
-            case SQLITE_NULL:
-              break;
-            case SQLITE_INTEGER: {
-              const qint64 v = ARow.Integer(4);
-              total.Cell.AddInteger(v);
-              ++total.Count;
-              p.Sums[b][k - 1] += static_cast<double>(v);
-              break;
+  bool scanned = false;
+  {
+    // The tests' statements end with the scan, before the rounding opens the connection anew.
+    TValueTests sex(AStore, SexTests()), category(AStore, CategoryTests());
+    scanned = Scan(
+        AStore,
+        [&](bool AByRowId) {
+          return QStringLiteral("select %1, id, %2, %3, answer from questionnaire")
+              .arg(RowIdColumn(AByRowId), sex.Column(QStringLiteral("sex"), AByRowId),
+                   category.Column(QStringLiteral("category"), AByRowId));
+        },
+        [&](bool AByRowId) {
+          sex.Start(AByRowId, 2);
+          category.Start(AByRowId, 3);
+        },
+        [&](const TSqlRow& ASqlRow) {
+          const TCursor ARow(ASqlRow);
+          bool isNew = false;
+          const size_t at = index.Of(ARow, 1, isNew);
+          if (isNew) pupils.emplace_back();
+          TPupil& p = pupils[at];
+          const int b = SexBucket(sex.Of(ARow));
+          p.Buckets |= static_cast<std::uint8_t>(1 << b);
+          if (const int k = category.Of(ARow)) {
+            TSum& total = totals[b][k];
+            switch (ARow.Type(4)) {
+              case SQLITE_NULL:
+                break;
+              case SQLITE_INTEGER: {
+                const qint64 v = ARow.Integer(4);
+                total.Cell.AddInteger(v);
+                ++total.Count;
+                p.Sums[b][k - 1] += static_cast<double>(v);
+                break;
+              }
+              default: {
+                const double v = ARow.Real(4);
+                total.Cell.AddReal(v);
+                ++total.Count;
+                p.Sums[b][k - 1] += v;
+              }
             }
-            default: {
-              const double v = ARow.Real(4);
-              total.Cell.AddReal(v);
-              ++total.Count;
-              p.Sums[b][k - 1] += v;
-            }
+            // The item count counts the rows of the sub-factor, answered or not.
+            ++p.Items[b][k - 1];
           }
-          // The item count counts the rows of the sub-factor, answered or not.
-          ++p.Items[b][k - 1];
-        }
-      });
+        });
+  }
   if (!scanned) return false;
 
   AFigures = TSummaryFigures();
