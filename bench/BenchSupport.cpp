@@ -1,9 +1,12 @@
 #include "BenchSupport.h"
 
+#include <sqlite3.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <QProcess>
+#include <algorithm>
 #include <random>
 #include <stdexcept>
 
@@ -30,11 +33,15 @@ void FillPupils(const QString& AFolder, int APupils, unsigned ASeed) {
   std::mt19937 random(ASeed);
   std::uniform_int_distribution<int> answer(1, 5), percent(0, 99), sex(1, 2);
   for (int p = 0; p < APupils; ++p) {
-    // Unique IDs: grade 1 to 8, class 1 to 99, number 1 to 99 (78,408 places).
+    // Unique IDs: grade 1 to 8, class 1 to 99, number 1 to 99 (78,408 places); a district's
+    // second round of the same places has lower-case school letters. Number 00 stays free for
+    // the sheets the benchmark saves.
     const int grade = p % 8 + 1;
     const int classNo = (p / 8) % 99 + 1;
     const int number = (p / (8 * 99)) % 99 + 1;
-    const QString id = QString(grade <= 2 ? u'E' : grade <= 5 ? u'M' : u'H') +
+    const bool second = p >= 8 * 99 * 99;
+    const char16_t letter = grade <= 2 ? u'E' : grade <= 5 ? u'M' : u'H';
+    const QString id = QString(second ? QChar(letter).toLower() : QChar(letter)) +
                        QString::asprintf("%.2d%.2d%.2d", grade, classNo, number);
     BuildBlankSheet(store.DataLists());
     store.DataLists().SetItemName(id);
@@ -49,6 +56,46 @@ void FillPupils(const QString& AFolder, int APupils, unsigned ASeed) {
     }
     store.SaveData();
   }
+  store.CloseDatabase();
+  // What was written without waiting goes to the disk now, not during the first measured save.
+  QFile file(store.DbPath());
+  if (!file.open(QIODevice::ReadWrite) || ::fsync(file.handle()) != 0)
+    throw std::runtime_error("cannot flush the benchmark database");
+}
+
+double FloorMs(const QString& ADbPath, const QString& ASql, int ARepeats) {
+  double best = -1;
+  for (int i = 0; i < ARepeats; ++i) {
+    sqlite3* db = nullptr;
+    // A new connection each time, as every page opens one; the same flags as the program's.
+    if (sqlite3_open_v2(ADbPath.toUtf8().constData(), &db,
+                        SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
+      throw std::runtime_error("cannot open the benchmark database");
+    QElapsedTimer timer;
+    timer.start();
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, ASql.toUtf8().constData(), -1, &st, nullptr);
+    const int columns = sqlite3_column_count(st);
+    volatile qint64 sink = 0;
+    while (sqlite3_step(st) == SQLITE_ROW)
+      for (int c = 0; c < columns; ++c) {
+        // Every value read once, a text's bytes included.
+        if (sqlite3_column_type(st, c) == SQLITE_TEXT)
+          sink = sink + sqlite3_column_bytes(st, c) + *sqlite3_column_text(st, c);
+        else
+          sink = sink + sqlite3_column_int64(st, c);
+      }
+    sqlite3_finalize(st);
+    const double ms = timer.nsecsElapsed() / 1e6;
+    sqlite3_close(db);
+    if (best < 0 || ms < best) best = ms;
+  }
+  return best;
+}
+
+double MedianMs(std::vector<double> ATimes) {
+  std::sort(ATimes.begin(), ATimes.end());
+  return ATimes.empty() ? 0 : ATimes[ATimes.size() / 2];
 }
 
 double TimeMs(const std::function<void()>& AWork, int ARepeats) {

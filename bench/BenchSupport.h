@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
+#include <vector>
 
 #include "platform/Dialogs.h"
 
@@ -40,12 +41,17 @@ class TBenchFolder {
 };
 
 // Saves APupils respondents through the store: both sexes, every grade, deterministic random
-// answers with a few items left unanswered. The IDs are unique.
+// answers with a few items left unanswered. The IDs are unique and never end in 00. The file is
+// flushed to the disk at the end.
 void FillPupils(const QString& AFolder, int APupils, unsigned ASeed = 20261212);
 
 // Milliseconds that AWork takes (best of ARepeats runs).
 double TimeMs(const std::function<void()>& AWork, int ARepeats = 1);
 // Runs the sqlite3 command-line shell on ADbPath with ASql as its input; milliseconds.
 double TimeSqliteShellMs(const QString& ADbPath, const QString& ASql);
+// The floor of a page that reads the table once: ASql stepped with the SQLite C API on a new
+// connection, every column of every row read, nothing else (best of ARepeats runs).
+double FloorMs(const QString& ADbPath, const QString& ASql, int ARepeats = 3);
+double MedianMs(std::vector<double> ATimes);
 // The process's peak resident memory so far, in MB.
 double PeakMemoryMb();

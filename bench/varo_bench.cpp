@@ -1,10 +1,13 @@
-// School-scale benchmark: program folders with 100, 1,000 and 10,000 pupils; every result page
-// opened through the real window (offscreen) against the plain statements in the sqlite3 shell;
-// a sheet saved and loaded; 1,000 answer files imported; the raw answer file exported; the
-// process's peak memory. Usage: varo_bench [PUPILS...]   (default 100 1000 10000)
+// School-scale benchmark: program folders with 100, 1,000 and 10,000 pupils (or the sizes
+// given, such as a district's 80000); every result page opened through the real window
+// (offscreen) against the plain statements in the sqlite3 shell and against the floor (one
+// C API step loop over the page's columns); sheets saved through the store and through the
+// window, one loaded; 1,000 answer files imported; the raw answer file exported; the process's
+// peak memory. Usage: varo_bench [PUPILS...]   (default 100 1000 10000)
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -24,6 +27,8 @@ struct TPage {
   const char* Name;
   std::function<void(TfrmMain&)> Setup, Fit, Show;
   std::function<QString(const TfrmMain&)> ShellSql;
+  // The columns the page reads, for the floor.
+  const char* FloorSql;
 };
 
 QString Statements(std::initializer_list<QString> AStatements) {
@@ -43,21 +48,25 @@ std::vector<TPage> Pages() {
        [](const TfrmMain&) {
          return Statements({Summary(kDq), PerRespondent(kDq, SexCondition(kDq, 1)),
                             PerRespondent(kDq, SexCondition(kDq, 2)), PerRespondent(kDq, {})});
-       }},
+       },
+       "select id, sex, category, answer from questionnaire"},
       {2, "person table", [](TfrmMain& f) { f.SetupPersonFactorGrid(); },
        [](TfrmMain& f) { f.FitResultGridColumns(f.sgResult2); },
        [](TfrmMain& f) { f.ShowPersonFactorTable(); },
-       [](const TfrmMain&) { return Statements({PersonFactor(kDq)}); }},
+       [](const TfrmMain&) { return Statements({PersonFactor(kDq)}); },
+       "select id, category, answer from questionnaire"},
       {3, "chart", [](TfrmMain& f) { f.SetupTrendChart(); }, [](TfrmMain&) {},
        [](TfrmMain& f) { f.ShowTrendChart(); },
        [](const TfrmMain&) {
          // Bars and the boys' line, as the page opens.
          return Statements({Averages(kDq, {}), Averages(kDq, SexCondition(kDq, 1))});
-       }},
+       },
+       "select sex, category, answer from questionnaire"},
       {4, "raw answers", [](TfrmMain& f) { f.SetupPersonAnswerGrid(); },
        [](TfrmMain& f) { f.FitResultGridColumns(f.sgResult4); },
        [](TfrmMain& f) { f.ShowPersonAnswerTable(); },
-       [](const TfrmMain&) { return Statements({PersonAnswer()}); }},
+       [](const TfrmMain&) { return Statements({PersonAnswer()}); },
+       "select id, sex, class, no, answer from questionnaire"},
   };
 }
 
@@ -83,8 +92,8 @@ void RunSize(int APupils) {
   form.show();
   QCoreApplication::processEvents();
 
-  std::printf("%-13s %9s %9s %11s %11s %11s %7s\n", "page", "set-up", "fitting", "query+fill",
-              "activation", "sqlite3", "ratio");
+  std::printf("%-13s %8s %8s %10s %10s %9s %8s %7s %7s\n", "page", "set-up", "fitting",
+              "query+fill", "activation", "sqlite3", "floor", "/shell", "/floor");
   for (const TPage& page : Pages()) {
     TQryVaro& store = *form.QryVaro();
     store.DataLists().Clear();
@@ -96,23 +105,34 @@ void RunSize(int APupils) {
     const double activation = TimeMs([&] { form.PageControl1->SelectPage(page.Index); }, 1);
     QCoreApplication::processEvents();
     const double shell = TimeSqliteShellMs(folder.DbPath(), page.ShellSql(form));
-    std::printf("%-13s %9.1f %9.1f %11.1f %11.1f %11.1f %7.2f\n", page.Name, setup, fit, show,
-                activation, shell, activation / shell);
+    const double floor = FloorMs(folder.DbPath(), QString::fromLatin1(page.FloorSql));
+    std::printf("%-13s %8.1f %8.1f %10.1f %10.1f %9.1f %8.1f %7.2f %7.2f\n", page.Name, setup,
+                fit, show, activation, shell, floor, activation / shell, activation / floor);
   }
   const double peakAfterPages = PeakMemoryMb();
 
-  // One sheet: save a new respondent, load it back.
+  // One sheet of a new respondent at a time (median of nine), through the store alone and
+  // through the window as the user saves it (the ID list included); then loaded back.
   TQryVaro& store = *form.QryVaro();
-  const double saveMs = TimeMs([&] {
+  form.PageControl1->SelectPage(0);
+  std::vector<double> storeSaves, windowSaves;
+  for (int i = 1; i <= 9; ++i) {
+    const QString id = QStringLiteral("H08%1").arg(i * 100, 4, 10, QChar(u'0'));
     BuildBlankSheet(store.DataLists());
-    store.DataLists().SetItemName(QStringLiteral("H089999"));
-    for (int i = 0; i < store.Count(); ++i) {
-      store.DataList(i)->SetName(QStringLiteral("H089999"));
-      store.DataList(i)->AddField(0, QStringLiteral("H089999"));
+    store.DataLists().SetItemName(id);
+    for (int r = 0; r < store.Count(); ++r) {
+      store.DataList(r)->SetName(id);
+      store.DataList(r)->AddField(0, id);
     }
-    store.SaveData();
-  });
-  const double loadMs = TimeMs([&] { store.LoadData(QStringLiteral("H089999")); }, 3);
+    storeSaves.push_back(TimeMs([&] { store.SaveData(); }));
+  }
+  for (int i = 1; i <= 9; ++i) {
+    form.btnNewClick();
+    form.edtClassName->setText(QString::number(10 + i));
+    form.edtMemberNo->setText(QStringLiteral("00"));
+    windowSaves.push_back(TimeMs([&] { form.btnSaveClick(); }));
+  }
+  const double loadMs = TimeMs([&] { store.LoadData(QStringLiteral("H080100")); }, 3);
 
   // 1,000 answer files from another computer, new pupils all.
   QTemporaryDir files;
@@ -132,7 +152,9 @@ void RunSize(int APupils) {
   dialogs.SaveFile = files.filePath(QStringLiteral("raw.csv"));
   const double exportMs = TimeMs([&] { form.ExportStringGridCsv(form.sgResult4); });
 
-  std::printf("save one sheet %.1f ms, load one sheet %.1f ms\n", saveMs, loadMs);
+  std::printf("save one sheet %.1f ms through the store, %.1f ms through the window; load one "
+              "sheet %.1f ms\n",
+              MedianMs(storeSaves), MedianMs(windowSaves), loadMs);
   std::printf("import 1,000 answer files %.0f ms (%.2f ms a file)\n", importMs, importMs / 1000);
   std::printf("export the raw answer file %.0f ms (%lld bytes)\n", exportMs,
               static_cast<long long>(QFileInfo(dialogs.SaveFile).size()));
@@ -149,8 +171,9 @@ int main(int argc, char** argv) {
   QList<int> sizes;
   for (int i = 1; i < argc; ++i) sizes.append(QString::fromLocal8Bit(argv[i]).toInt());
   if (sizes.isEmpty()) sizes = {100, 1000, 10000};
-  std::printf("VARO benchmark: times in ms; ratio = activation / sqlite3 shell running the plain "
-              "statements of the same page on the same file\n");
+  std::printf("VARO benchmark: times in ms; /shell = activation / the sqlite3 shell running the "
+              "plain statements of the same page on the same file; /floor = activation / one "
+              "step loop over the page's columns with the SQLite C API\n");
   for (int pupils : sizes) RunSize(pupils);
   return 0;
 }

@@ -2,21 +2,43 @@
 
 TStringGridModel::TStringGridModel(QObject* AParent) : QAbstractTableModel(AParent) {}
 
+void TStringGridModel::Materialize() {
+  if (FStoredRows == FRowCount && !FBody) return;
+  const size_t cells = static_cast<size_t>(FRowCount) * static_cast<size_t>(FColCount);
+  FCells.resize(cells);
+  if (!FColors.empty()) FColors.resize(cells);
+  if (FBody)
+    for (int r = FStoredRows; r < FRowCount; ++r)
+      for (int c = 0; c < FColCount; ++c)
+        if (!FBodyCleared[static_cast<size_t>(c)])
+          FCells[At(c, r)] = FBody->Cell(c, r - FStoredRows);
+  FBody.reset();
+  FBodyCleared.clear();
+  FStoredRows = FRowCount;
+}
+
 void TStringGridModel::Resize(int ACols, int ARows) {
   if (ACols == FColCount && ARows == FRowCount) return;
+  BeginFill();
   std::vector<QString> cells(static_cast<size_t>(ACols) * static_cast<size_t>(ARows));
-  std::vector<QColor> colors(cells.size());
+  std::vector<QColor> colors(FColors.empty() ? 0 : cells.size());
   for (int r = 0; r < std::min(ARows, FRowCount); ++r)
     for (int c = 0; c < std::min(ACols, FColCount); ++c) {
       const size_t to = static_cast<size_t>(r) * static_cast<size_t>(ACols) + static_cast<size_t>(c);
+      if (r >= FStoredRows) {
+        cells[to] = Cells(c, r);
+        continue;
+      }
       cells[to] = std::move(FCells[At(c, r)]);
-      colors[to] = FColors[At(c, r)];
+      if (!colors.empty()) colors[to] = FColors[At(c, r)];
     }
-  BeginFill();
   FCells = std::move(cells);
   FColors = std::move(colors);
+  FBody.reset();
+  FBodyCleared.clear();
   FColCount = ACols;
   FRowCount = ARows;
+  FStoredRows = ARows;
   EndFill();
 }
 
@@ -24,17 +46,42 @@ void TStringGridModel::SetRowCount(int ARowCount) { Resize(FColCount, std::max(0
 void TStringGridModel::SetColCount(int AColCount) { Resize(std::max(0, AColCount), FRowCount); }
 
 void TStringGridModel::SetFixedRows(int AFixedRows) {
+  if (AFixedRows == FFixedRows) return;
   BeginFill();
+  Materialize();
   FFixedRows = AFixedRows;
   EndFill();
 }
 
+void TStringGridModel::SetBody(std::shared_ptr<const TGridBody> ABody) {
+  BeginFill();
+  // The fixed rows stay cells; everything below them is the body.
+  if (FStoredRows < FFixedRows) Materialize();
+  FCells.resize(static_cast<size_t>(FFixedRows) * static_cast<size_t>(FColCount));
+  if (!FColors.empty()) FColors.resize(FCells.size());
+  FStoredRows = FFixedRows;
+  FBody = std::move(ABody);
+  FBodyCleared.assign(static_cast<size_t>(FColCount), false);
+  FRowCount = FStoredRows + (FBody ? FBody->RowCount() : 0);
+  if (!FBody) FBodyCleared.clear();
+  EndFill();
+}
+
 QString TStringGridModel::Cells(int ACol, int ARow) const {
-  return Valid(ACol, ARow) ? FCells[At(ACol, ARow)] : QString();
+  if (!Valid(ACol, ARow)) return QString();
+  if (ARow < FStoredRows) return FCells[At(ACol, ARow)];
+  if (FBody && !FBodyCleared[static_cast<size_t>(ACol)])
+    return FBody->Cell(ACol, ARow - FStoredRows);
+  return QString();
 }
 
 void TStringGridModel::SetCells(int ACol, int ARow, const QString& AText) {
   if (!Valid(ACol, ARow)) return;
+  if (ARow >= FStoredRows) {
+    BeginFill();
+    Materialize();
+    EndFill();
+  }
   FCells[At(ACol, ARow)] = AText;
   CellChanged(ACol, ARow);
 }
@@ -42,23 +89,40 @@ void TStringGridModel::SetCells(int ACol, int ARow, const QString& AText) {
 void TStringGridModel::ClearColumn(int ACol) {
   if (ACol < 0 || ACol >= FColCount) return;
   BeginFill();
-  for (int r = 0; r < FRowCount; ++r) FCells[At(ACol, r)].clear();
+  for (int r = 0; r < FStoredRows; ++r) FCells[At(ACol, r)].clear();
+  if (FBody) {
+    FBodyCleared[static_cast<size_t>(ACol)] = true;
+    // A body without texts is blank rows, which need no body.
+    if (std::find(FBodyCleared.begin(), FBodyCleared.end(), false) == FBodyCleared.end()) {
+      FBody.reset();
+      FBodyCleared.clear();
+    }
+  }
   EndFill();
 }
 
 void TStringGridModel::ClearAll() {
   BeginFill();
   for (QString& s : FCells) s.clear();
-  for (QColor& c : FColors) c = QColor();
+  FColors.clear();
+  FBody.reset();
+  FBodyCleared.clear();
   EndFill();
 }
 
 QColor TStringGridModel::Colors(int ACol, int ARow) const {
-  return Valid(ACol, ARow) ? FColors[At(ACol, ARow)] : QColor();
+  return Valid(ACol, ARow) && ARow < FStoredRows && !FColors.empty() ? FColors[At(ACol, ARow)]
+                                                                     : QColor();
 }
 
 void TStringGridModel::SetColors(int ACol, int ARow, const QColor& AColor) {
   if (!Valid(ACol, ARow)) return;
+  if (ARow >= FStoredRows) {
+    BeginFill();
+    Materialize();
+    EndFill();
+  }
+  if (FColors.empty()) FColors.resize(FCells.size());
   FColors[At(ACol, ARow)] = AColor;
   CellChanged(ACol, ARow);
 }
@@ -95,9 +159,9 @@ QVariant TStringGridModel::data(const QModelIndex& AIndex, int ARole) const {
   const int row = GridRow(AIndex.row());
   switch (ARole) {
     case Qt::DisplayRole:
-      return FCells[At(col, row)];
+      return Cells(col, row);
     case Qt::BackgroundRole: {
-      const QColor& c = FColors[At(col, row)];
+      const QColor c = Colors(col, row);
       return c.isValid() ? QVariant(c) : QVariant();
     }
     case Qt::TextAlignmentRole:
@@ -116,8 +180,7 @@ QVariant TStringGridModel::headerData(int ASection, Qt::Orientation AOrientation
     return QAbstractTableModel::headerData(ASection, AOrientation, ARole);
   switch (ARole) {
     case Qt::DisplayRole:
-      return QString(FCells.empty() || FRowCount == 0 ? QString() : FCells[At(ASection, 0)])
-          .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+      return Cells(ASection, 0).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     case Qt::TextAlignmentRole:
       if (OnGetAlignment) return int(OnGetAlignment(ASection, 0));
       return int(Qt::AlignCenter);

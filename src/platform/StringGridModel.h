@@ -6,7 +6,18 @@
 #include <QColor>
 #include <QFont>
 #include <functional>
+#include <memory>
 #include <vector>
+
+// The texts of a grid's body rows made when they are asked for, from values a page keeps in
+// its own compact form (a large table need not hold one string per cell).
+class TGridBody {
+ public:
+  virtual ~TGridBody() = default;
+  virtual int RowCount() const = 0;
+  // ARow counts from the first body row.
+  virtual QString Cell(int ACol, int ARow) const = 0;
+};
 
 class TStringGridModel : public QAbstractTableModel {
   Q_OBJECT
@@ -27,6 +38,10 @@ class TStringGridModel : public QAbstractTableModel {
   // Empties every cell of a column (the header included).
   void ClearColumn(int ACol);
   void ClearAll();
+  // The rows below the fixed rows become ABody's rows (the row count follows it). Writing a
+  // body cell later turns the body into ordinary cells; clearing a column empties its body
+  // cells; the other operations keep their meaning.
+  void SetBody(std::shared_ptr<const TGridBody> ABody);
   QColor Colors(int ACol, int ARow) const;
   void SetColors(int ACol, int ARow, const QColor& AColor);
 
@@ -56,12 +71,18 @@ class TStringGridModel : public QAbstractTableModel {
     return ACol >= 0 && ACol < FColCount && ARow >= 0 && ARow < FRowCount;
   }
   void Resize(int ACols, int ARows);
+  // Every row held as cells again (the body's texts copied, blank rows made).
+  void Materialize();
   void CellChanged(int ACol, int ARow);
 
   int FRowCount = 0;
   int FColCount = 0;
   int FFixedRows = 1;
   int FFilling = 0;
+  // Rows 0 to FStoredRows - 1 are held in FCells; the rows below come from FBody or are blank.
+  int FStoredRows = 0;
   std::vector<QString> FCells;
-  std::vector<QColor> FColors;
+  std::vector<QColor> FColors;  // empty while no cell has a colour
+  std::shared_ptr<const TGridBody> FBody;
+  std::vector<bool> FBodyCleared;  // per column
 };

@@ -1,5 +1,6 @@
 // Bringing a page to the front rebuilds it from the database: nothing is cached.
 #include "platform/GridView.h"
+#include "platform/Hourglass.h"
 #include "platform/PageControl.h"
 #include "shell/Main.h"
 
@@ -10,6 +11,8 @@ void TfrmMain::PageControl1Change() {
                         TMsgButtons::Ok);
     return;
   }
+  // Reading a large table takes a moment: the busy cursor shows that the page is being built.
+  THourglass hourglass;
   FQryVaro->DataLists().Clear();
   const int page = PageControl1->currentIndex();
   switch (page) {

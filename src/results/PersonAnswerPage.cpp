@@ -20,6 +20,28 @@ QString LabelOf(const QString& ACode, QString (*ALabel)(int)) {
   return TryStrToInt(ACode, code) ? ALabel(code) : QString();
 }
 
+// The body's texts from the scan's compact table: the ID, the labels of the codes, the answers.
+class TPersonAnswerBody : public TGridBody {
+ public:
+  explicit TPersonAnswerBody(TPersonAnswerTable ATable) : FTable(std::move(ATable)) {}
+  int RowCount() const override { return FTable.Count(); }
+  QString Cell(int ACol, int ARow) const override {
+    switch (ACol) {
+      case 0:
+        return FTable.Id(ARow);
+      case 1:
+        return LabelOf(FTable.Sex(ARow), SexLabel);
+      case 2:
+        return LabelOf(FTable.Class(ARow), GradeLabel);
+      default:
+        return FTable.Answer(ARow, ACol - 2);
+    }
+  }
+
+ private:
+  TPersonAnswerTable FTable;
+};
+
 }  // namespace
 
 void TfrmMain::SetupPersonAnswerGrid() {
@@ -59,23 +81,10 @@ void TfrmMain::SetupPersonAnswerGrid() {
 }
 
 void TfrmMain::ShowPersonAnswerTable() {
-  std::vector<TPersonAnswerRow> rows;
+  TPersonAnswerTable table;
   // No respondent: the grid keeps its rows, all blank.
-  if (!ScanPersonAnswers(*FQryVaro, rows) || rows.empty()) return;
-  TStringGridModel* model = sgResult4->Model();
-  const int n = static_cast<int>(rows.size());
-  model->BeginFill();
-  model->SetRowCount(n + 1);
-  for (int i = 0; i < n; ++i) {
-    const TPersonAnswerRow& record = rows[static_cast<size_t>(i)];
-    const int row = i + 1;
-    model->SetCells(0, row, record.Id);
-    model->SetCells(1, row, LabelOf(record.Sex, SexLabel));
-    model->SetCells(2, row, LabelOf(record.Class, GradeLabel));
-    for (int c = 3; c < kPersonAnswerCols; ++c)
-      model->SetCells(c, row, record.Answers[static_cast<size_t>(c - 3)]);
-  }
-  model->EndFill();
+  if (!ScanPersonAnswers(*FQryVaro, table) || table.Count() == 0) return;
+  sgResult4->Model()->SetBody(std::make_shared<TPersonAnswerBody>(std::move(table)));
 }
 
 bool TfrmMain::sgResult4SelectCell(int, int ARow) {

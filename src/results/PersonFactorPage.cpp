@@ -12,6 +12,27 @@ namespace {
 
 constexpr int kPersonFactorCols = 12;
 
+// The body's texts from the scan's sums: columns 1 to 10 as the store writes a sum, the total
+// formatted as a whole number with the locale's separators.
+class TPersonFactorBody : public TGridBody {
+ public:
+  TPersonFactorBody(TPersonFactorTable ATable, const QLocale& ANumbers)
+      : FTable(std::move(ATable)), FNumbers(ANumbers) {}
+  int RowCount() const override { return static_cast<int>(FTable.Rows.size()); }
+  QString Cell(int ACol, int ARow) const override {
+    if (ACol == 0) return FTable.Rows[static_cast<size_t>(ARow)].Id;
+    if (ACol <= kCategoryCount) return FTable.Sum(ARow, ACol);
+    double total = 0;
+    if (ACol == 11 && TryStrToFloat(FTable.Total(ARow), total))
+      return FormatFloat("#,##0", total, FNumbers);
+    return QString();
+  }
+
+ private:
+  TPersonFactorTable FTable;
+  QLocale FNumbers;
+};
+
 }  // namespace
 
 void TfrmMain::SetupPersonFactorGrid() {
@@ -32,23 +53,10 @@ void TfrmMain::SetupPersonFactorGrid() {
 }
 
 void TfrmMain::ShowPersonFactorTable() {
-  std::vector<TPersonFactorRow> rows;
+  TPersonFactorTable table;
   // No respondent: the grid keeps its rows, all blank.
-  if (!ScanPersonFactor(*FQryVaro, rows) || rows.empty()) return;
-  TStringGridModel* model = sgResult2->Model();
-  const QLocale numbers = locale();
-  const int n = static_cast<int>(rows.size());
-  model->BeginFill();
-  model->SetRowCount(n + 1);
-  for (int i = 0; i < n; ++i) {
-    const TPersonFactorRow& row = rows[static_cast<size_t>(i)];
-    model->SetCells(0, i + 1, row.Id);
-    for (int k = 1; k <= kCategoryCount; ++k) model->SetCells(k, i + 1, row.Sums[k]);
-    double total = 0;
-    if (TryStrToFloat(row.Total, total))
-      model->SetCells(11, i + 1, FormatFloat("#,##0", total, numbers));
-  }
-  model->EndFill();
+  if (!ScanPersonFactor(*FQryVaro, table) || table.Rows.empty()) return;
+  sgResult2->Model()->SetBody(std::make_shared<TPersonFactorBody>(std::move(table), locale()));
 }
 
 void TfrmMain::DrawPersonFactorCell(QPainter* ACanvas, int ACol, int ARow, const QRect& ARect) {

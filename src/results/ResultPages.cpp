@@ -107,6 +107,7 @@ void TfrmMain::CreateTrendChartPage() {
   lbIdResult3 = new QListWidget(pnlResult3);
   lbIdResult3->setObjectName(QStringLiteral("lbIdResult3"));
   lbIdResult3->setSelectionMode(QAbstractItemView::SingleSelection);
+  lbIdResult3->setUniformItemSizes(true);  // one ID a line: no measuring of every line
   left->addWidget(lbIdResult3, 1);
   for (QCheckBox* box : {chkSexMale, chkSexFemale, chkPersonal})
     connect(box, &QCheckBox::clicked, this,

@@ -287,6 +287,9 @@ QWidget* TfrmMain::CreateEntryPage() {
   auto* list = Named(new TListBox(GroupBox1), "lbId");
   lbId = list;
   lbId->setSelectionMode(QAbstractItemView::SingleSelection);
+  // Every line is one ID in the same font: the list need not measure thousands of lines anew
+  // each time a saved ID joins it.
+  lbId->setUniformItemSizes(true);
   SetHint(lbId, idHint);
   person->addWidget(lbId, 1);
   // A click, an arrow key, Home/End or typing that moves the selection asks for that respondent.

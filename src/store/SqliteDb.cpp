@@ -86,8 +86,11 @@ void TSqlConnection::Open() {
   Close();
   sqlite3* db = nullptr;
   const QByteArray path = FDatabase.toUtf8();
+  // A connection is only ever used by the thread that opened it, so SQLite need not lock it
+  // on every call (with the locks, reading a column costs more than decoding it).
   const int rc = sqlite3_open_v2(path.constData(), &db,
-                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                                 nullptr);
   if (rc != SQLITE_OK) {
     const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db))
                                : QString::fromUtf8(sqlite3_errstr(rc));

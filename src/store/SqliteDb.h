@@ -74,6 +74,8 @@ class TSqlRow {
   QString Text(int AColumn) const;
   // UTF-8 bytes of a text value, valid until the next row.
   QByteArray Utf8(int AColumn) const;
+  // For readers that take every row of a large table straight from SQLite.
+  sqlite3_stmt* Statement() const { return FStmt; }
 
  private:
   sqlite3_stmt* FStmt;

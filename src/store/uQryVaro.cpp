@@ -15,6 +15,17 @@ const QString kUpdateSql = QStringLiteral(
     "WHERE id=?   and no=?");
 const QString kDeleteSql = QStringLiteral("DELETE FROM questionnaire WHERE id=?");
 const QString kIdListSql = QStringLiteral("SELECT DISTINCT id FROM questionnaire");
+// The same IDs in the same order through an index on id: one seek per respondent instead of
+// reading all 70 index entries of each (a NULL ID, which DISTINCT lists first, likewise).
+const QString kIdSeekSql = QStringLiteral(
+    "WITH RECURSIVE ids(id) AS (SELECT min(id) FROM questionnaire UNION ALL "
+    "SELECT (SELECT q.id FROM questionnaire AS q WHERE q.id > ids.id ORDER BY q.id LIMIT 1) "
+    "FROM ids WHERE ids.id IS NOT NULL) "
+    "SELECT NULL AS id WHERE EXISTS (SELECT 1 FROM questionnaire WHERE id IS NULL) "
+    "UNION ALL SELECT id FROM ids WHERE id IS NOT NULL");
+// Whether a seek serves: without an index on id every seek would read the whole table.
+const QString kIdSeekPlanSql = QStringLiteral(
+    "EXPLAIN QUERY PLAN SELECT id FROM questionnaire WHERE id > '' ORDER BY id LIMIT 1");
 const QString kDropSql = QStringLiteral("DROP TABLE questionnaire");
 // The reset also repairs a database whose table is missing.
 const QString kDropIfExistsSql = QStringLiteral("DROP TABLE IF EXISTS questionnaire");
@@ -171,7 +182,11 @@ bool TQryVaro::GetIdList(QStringList& AList) {
   bool found = false;
   Unit([&] {
     TSqlQuery& q = zqQry();
-    q.Open(zcConnect(), kIdListSql);
+    q.Open(zcConnect(), kIdSeekPlanSql);
+    bool seek = false;
+    for (q.First(); !q.Eof(); q.Next())
+      seek = seek || q.AsText(q.ColumnCount() - 1).contains(QLatin1String("(id>?)"));
+    q.Open(zcConnect(), seek ? kIdSeekSql : kIdListSql);
     if (q.RowCount() == 0) return;
     found = true;
     AList.clear();

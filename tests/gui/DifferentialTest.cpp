@@ -264,3 +264,75 @@ TEST_F(DifferentialTest, EdgeCases) {
     ExpectEveryCellEqual(c.Name);
   }
 }
+
+// A varo.db3 made elsewhere: other declared types (so other affinities), NULLs where the
+// schema allows them, odd stored values, a table without row ids. The pages still show what
+// the plain statements give, because SQLite decides every comparison.
+TEST_F(DifferentialTest, TablesMadeElsewhere) {
+  const QString numbered = QStringLiteral(
+      "id char(36) NOT NULL, \"no\" int NOT NULL, question char(255), answer1 int, answer2 int, "
+      "answer3 int, answer4 int, answer5 int, ");
+  struct TCase {
+    const char* Name;
+    QString Columns;  // sex, class, answer, category and anything after them
+    QString Suffix;   // after the closing parenthesis
+  };
+  const TCase cases[] = {
+      {"integer sex and class", "sex int NOT NULL, class int NOT NULL, answer int NOT NULL, "
+                                "category int NOT NULL, PRIMARY KEY (id, \"no\")", ""},
+      {"text answers and categories", "sex char(1), class char(2), answer text, category text, "
+                                      "PRIMARY KEY (id, \"no\")", ""},
+      {"real categories", "sex char(1), class char(2), answer int, category real, "
+                          "PRIMARY KEY (id, \"no\")", ""},
+      {"no declared types", "sex, class, answer, category", ""},
+      {"numbers as text, case-blind sex", "sex varchar(1) COLLATE NOCASE, class varchar(2), "
+                                         "answer numeric, category varchar(2)", ""},
+      {"without row ids", "sex integer, class char(2), answer int, category double, "
+                          "PRIMARY KEY (id, \"no\")", " WITHOUT ROWID"},
+  };
+  // Values of every storage class; NULL where the schema allows it (the insert of a NULL into a
+  // NOT NULL column is skipped).
+  const QVariant null;
+  struct TValues {
+    QVariant Sex, Class, Answer, Category;
+  };
+  auto valuesOf = [&](int APupil, int AItem) -> TValues {
+    const int category = ItemCategory(AItem);
+    TValues v{APupil % 3 == 0 ? QVariant(QStringLiteral("2")) : QVariant(1),
+              QVariant(QString::number(APupil % 8 + 1)), QVariant((APupil * 7 + AItem) % 6),
+              QVariant(category)};
+    if (APupil == 4) v.Category = QVariant(QString::number(category));  // text "3"
+    if (APupil == 5) v.Category = QVariant(double(category));           // real 3.0
+    if (APupil == 6 && AItem % 7 == 0) v.Answer = null;
+    if (APupil == 6 && AItem % 11 == 0) v.Category = null;
+    if (APupil == 7) v.Sex = QVariant(QStringLiteral(" 1"));
+    if (APupil == 8 && AItem <= 3) v.Answer = QVariant(QStringLiteral("x"));
+    if (APupil == 8 && AItem == 4) v.Answer = QVariant(2.5);
+    if (APupil == 9) v.Sex = null, v.Class = null;
+    if (APupil == 10) v.Category = QVariant(QStringLiteral("0%1").arg(category));
+    return v;
+  };
+  for (const TCase& c : cases) {
+    Form.reset();
+    Folder.Exec("DROP TABLE questionnaire");
+    Folder.Exec("CREATE TABLE questionnaire (" + numbered + c.Columns + ")" + c.Suffix);
+    TSqlConnection db;
+    db.SetDatabase(Folder.DbPath());
+    db.Open();
+    RunUnitOfWork(db, [&] {
+      TSqlStatement insert(db, QStringLiteral(
+                                   "INSERT OR IGNORE INTO questionnaire (id, no, sex, class, answer, "
+                                   "category) VALUES (?, ?, ?, ?, ?, ?)"));
+      for (int p = 0; p < 12; ++p)
+        for (int n = 1; n <= kItemCount; ++n) {
+          const TValues v = valuesOf(p, n);
+          insert.Bind({QString::asprintf("E01%.2d01", p + 1), n, v.Sex, v.Class, v.Answer,
+                       v.Category});
+          insert.Execute();
+        }
+    });
+    db.Close();
+    Open();
+    ExpectEveryCellEqual(c.Name);
+  }
+}
