@@ -100,10 +100,16 @@ void RunSize(int APupils) {
     const double setup = TimeMs([&] { page.Setup(form); });
     const double fit = TimeMs([&] { page.Fit(form); });
     const double show = TimeMs([&] { page.Show(form); });
-    // The whole activation as the user meets it: the page change itself.
-    form.PageControl1->SelectPage(0);
-    const double activation = TimeMs([&] { form.PageControl1->SelectPage(page.Index); }, 1);
-    QCoreApplication::processEvents();
+    // The whole activation as the user meets it: the page change itself, the best of three as
+    // for the floor.
+    double activation = -1;
+    for (int i = 0; i < 3; ++i) {
+      form.PageControl1->SelectPage(0);
+      QCoreApplication::processEvents();
+      const double ms = TimeMs([&] { form.PageControl1->SelectPage(page.Index); });
+      QCoreApplication::processEvents();
+      if (activation < 0 || ms < activation) activation = ms;
+    }
     const double shell = TimeSqliteShellMs(folder.DbPath(), page.ShellSql(form));
     const double floor = FloorMs(folder.DbPath(), QString::fromLatin1(page.FloorSql));
     std::printf("%-13s %8.1f %8.1f %10.1f %10.1f %9.1f %8.1f %7.2f %7.2f\n", page.Name, setup,

@@ -1,5 +1,4 @@
 // The trend chart saved as a bitmap, exactly as it stands on the screen.
-#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <cerrno>
@@ -14,15 +13,9 @@ void TfrmMain::btnSaveChartClick() { SaveChartBitmap(); }
 
 void TfrmMain::SaveChartBitmap() {
   THourglass hourglass;
-  QString name = FDialogs.SaveFileName(QStringLiteral("BMP-비트맵 파일 (*.bmp)|*.BMP"));
+  const QString name =
+      AskFileToReplace(FDialogs, QStringLiteral("BMP-비트맵 파일 (*.bmp)|*.BMP"), QStringLiteral(".bmp"));
   if (name.isEmpty()) return;
-  name = CompleteFileExtension(name, QStringLiteral(".bmp"));
-  // Only Yes replaces the file: a question closed without an answer keeps it as well.
-  if (QFileInfo::exists(name) &&
-      FDialogs.MessageBox(TMsgKind::Confirmation,
-                          QStringLiteral("파일이 존재 합니다.\r\n덮어 쓰시겠습니까?"),
-                          TMsgButtons::YesNo) != TMsgResult::Yes)
-    return;
   // The chart's client area as drawn now (series, zoom, scroll, marks) on white, 24 bits.
   QImage image(ChartResult3->viewport()->size(), QImage::Format_RGB888);
   image.fill(Qt::white);

@@ -1,5 +1,9 @@
 #include "exchange/FileExtension.h"
 
+#include <QFileInfo>
+
+#include "platform/Dialogs.h"
+
 namespace {
 
 bool IsPathDelimiter(QChar c) {
@@ -24,4 +28,16 @@ QString CompleteFileExtension(const QString& APath, const QString& AExt) {
   }
   if (!ext.isEmpty() && ext.compare(AExt, Qt::CaseInsensitive) == 0) return APath;
   return APath + AExt;
+}
+
+QString AskFileToReplace(TDialogs& ADialogs, const QString& AFilter, const QString& AExt) {
+  const QString name = ADialogs.SaveFileName(AFilter);
+  if (name.isEmpty()) return QString();
+  const QString path = CompleteFileExtension(name, AExt);
+  if (QFileInfo::exists(path) &&
+      ADialogs.MessageBox(TMsgKind::Confirmation,
+                          QStringLiteral("파일이 존재 합니다.\r\n덮어 쓰시겠습니까?"),
+                          TMsgButtons::YesNo) != TMsgResult::Yes)
+    return QString();
+  return path;
 }

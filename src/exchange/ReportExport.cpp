@@ -1,5 +1,4 @@
 // The counselling report of one respondent from the chart page: a PDF file or the printer.
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QMenu>
@@ -69,14 +68,9 @@ void TfrmMain::SavePupilReport() {
   const QString id = SelectedId(lbIdResult3);
   if (id.isEmpty()) return;
   THourglass hourglass;
-  QString name = FDialogs.SaveFileName(QStringLiteral("PDF 파일 (*.pdf)|*.PDF"));
+  const QString name =
+      AskFileToReplace(FDialogs, QStringLiteral("PDF 파일 (*.pdf)|*.PDF"), QStringLiteral(".pdf"));
   if (name.isEmpty()) return;
-  name = CompleteFileExtension(name, QStringLiteral(".pdf"));
-  if (QFileInfo::exists(name) &&
-      FDialogs.MessageBox(TMsgKind::Confirmation,
-                          QStringLiteral("파일이 존재 합니다.\r\n덮어 쓰시겠습니까?"),
-                          TMsgButtons::YesNo) == TMsgResult::No)
-    return;
   TReportSource source(*FQryVaro, locale());
   if (!source.Open()) return;
   // The respondent may have been deleted since the list was read.

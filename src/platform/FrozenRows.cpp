@@ -4,22 +4,32 @@
 #include <QHeaderView>
 #include <QScrollBar>
 
+namespace {
+
+// A view laid over part of AView: the same model and delegate, no focus, selection, editing,
+// headers, scroll bars or frame of its own.
+void SetUpOverlay(QTableView* AOverlay, QTableView* AView) {
+  AOverlay->setModel(AView->model());
+  AOverlay->setItemDelegate(AView->itemDelegate());
+  AOverlay->setFocusPolicy(Qt::NoFocus);
+  AOverlay->setSelectionMode(QAbstractItemView::NoSelection);
+  AOverlay->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  AOverlay->horizontalHeader()->hide();
+  AOverlay->verticalHeader()->hide();
+  AOverlay->horizontalHeader()->setMinimumSectionSize(0);
+  AOverlay->verticalHeader()->setMinimumSectionSize(1);
+  AOverlay->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  AOverlay->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  AOverlay->setFrameShape(QFrame::NoFrame);
+  AOverlay->setWordWrap(AView->wordWrap());
+}
+
+}  // namespace
+
 TFrozenRows::TFrozenRows(QTableView* AView, int ARows)
     : QTableView(AView), FView(AView), FViewport(AView->viewport()), FRows(ARows) {
   setObjectName(AView->objectName() + QStringLiteral("FrozenRows"));
-  setModel(AView->model());
-  setItemDelegate(AView->itemDelegate());
-  setFocusPolicy(Qt::NoFocus);
-  setSelectionMode(QAbstractItemView::NoSelection);
-  setEditTriggers(QAbstractItemView::NoEditTriggers);
-  horizontalHeader()->hide();
-  verticalHeader()->hide();
-  horizontalHeader()->setMinimumSectionSize(0);
-  verticalHeader()->setMinimumSectionSize(1);
-  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  setFrameShape(QFrame::NoFrame);
-  setWordWrap(AView->wordWrap());
+  SetUpOverlay(this, AView);
   connect(AView->horizontalHeader(), &QHeaderView::sectionResized, this,
           [this](int ACol, int, int AWidth) { setColumnWidth(ACol, AWidth); });
   connect(AView->verticalHeader(), &QHeaderView::sectionResized, this,
@@ -66,21 +76,9 @@ TFrozenColumns::TFrozenColumns(QTableView* AView, int ACols, int ARows)
     : QTableView(AView), FView(AView), FViewport(AView->viewport()), FCols(ACols), FRows(ARows) {
   setObjectName(AView->objectName() +
                 (ARows > 0 ? QStringLiteral("FrozenCorner") : QStringLiteral("FrozenColumns")));
-  setModel(AView->model());
-  setItemDelegate(AView->itemDelegate());
-  setFocusPolicy(Qt::NoFocus);
-  setSelectionMode(QAbstractItemView::NoSelection);
-  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  SetUpOverlay(this, AView);
   setAttribute(Qt::WA_TransparentForMouseEvents);
-  horizontalHeader()->hide();
-  verticalHeader()->hide();
-  horizontalHeader()->setMinimumSectionSize(0);
-  verticalHeader()->setMinimumSectionSize(1);
-  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollMode(AView->verticalScrollMode());
-  setFrameShape(QFrame::NoFrame);
-  setWordWrap(AView->wordWrap());
   connect(AView->horizontalHeader(), &QHeaderView::sectionResized, this,
           [this](int ACol, int, int AWidth) {
             setColumnWidth(ACol, AWidth);

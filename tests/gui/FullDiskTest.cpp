@@ -11,17 +11,6 @@ namespace {
 const char* const kFullDisk =
     "\r\n디스크에 남은 공간이 부족합니다. 원래 있던 파일은 바뀌지 않았습니다.\r\n\r\n";
 
-QByteArray ReadAll(const QString& APath) {
-  QFile file(APath);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void Put(const QString& APath, const QByteArray& ABytes) {
-  QFile file(APath);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  ASSERT_EQ(file.write(ABytes), ABytes.size());
-}
-
 }  // namespace
 
 class FullDiskTest : public MainWindowTest {

@@ -217,8 +217,11 @@ TEST_F(PupilReportTest, FileNameIsCompletedAndAnExistingFileIsReplacedOnlyOnYes)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
   };
   setContent("old");
-  SaveReport(Out.filePath(QStringLiteral("보고서")), TMsgResult::No);
-  EXPECT_EQ(content(), QByteArray("old"));
+  // No, or the question closed without an answer, keeps the file.
+  for (const TMsgResult answer : {TMsgResult::No, TMsgResult::Cancel}) {
+    SaveReport(Out.filePath(QStringLiteral("보고서")), answer);
+    EXPECT_EQ(content(), QByteArray("old"));
+  }
   SaveReport(pdf, TMsgResult::Yes);
   EXPECT_TRUE(content().startsWith("%PDF-"));
 

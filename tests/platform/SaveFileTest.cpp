@@ -11,17 +11,6 @@
 
 namespace {
 
-QByteArray ReadAll(const QString& APath) {
-  QFile file(APath);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void Put(const QString& APath, const QByteArray& ABytes) {
-  QFile file(APath);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  ASSERT_EQ(file.write(ABytes), ABytes.size());
-}
-
 // The message of the EFileError that AWrite raises; empty when none is raised.
 template <typename TWrite>
 QString FailureOf(TWrite&& AWrite) {
