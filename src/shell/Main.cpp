@@ -145,8 +145,8 @@ void TfrmMain::CreateControls() {
       {QKeySequence(Qt::CTRL | Qt::Key_N), btnNew}, {QKeySequence(Qt::CTRL | Qt::Key_S), btnSave}};
   for (const auto& [keys, button] : shortcuts) {
     auto* shortcut = new QShortcut(keys, this);
-    connect(shortcut, &QShortcut::activated, this, [button] {
-      if (button->isVisible() && button->isEnabled()) button->click();
+    connect(shortcut, &QShortcut::activated, this, [target = button] {
+      if (target->isVisible() && target->isEnabled()) target->click();
     });
   }
 
