@@ -31,10 +31,10 @@ bool TReportSource::Open() {
   // Both scans list every respondent with a row; another program may have saved one between
   // them, so each is found by its ID.
   QHash<QString, int> sums;
-  for (size_t i = 0; i < FSums.size(); ++i) sums.insert(FSums[i].Id, static_cast<int>(i));
-  for (size_t i = 0; i < FAnswers.size(); ++i) {
-    const auto found = sums.constFind(FAnswers[i].Id);
-    if (found != sums.constEnd()) FIndex.insert(FAnswers[i].Id, {static_cast<int>(i), *found});
+  for (size_t i = 0; i < FSums.Rows.size(); ++i) sums.insert(FSums.Rows[i].Id, static_cast<int>(i));
+  for (int i = 0; i < FAnswers.Count(); ++i) {
+    const auto found = sums.constFind(FAnswers.Id(i));
+    if (found != sums.constEnd()) FIndex.insert(FAnswers.Id(i), {i, *found});
   }
   return true;
 }
@@ -42,16 +42,15 @@ bool TReportSource::Open() {
 QStringList TReportSource::Ids() const {
   QStringList ids;
   ids.reserve(FIndex.size());
-  for (const TPersonAnswerRow& row : FAnswers)
-    if (FIndex.contains(row.Id)) ids.append(row.Id);
+  for (int i = 0; i < FAnswers.Count(); ++i)
+    if (FIndex.contains(FAnswers.Id(i))) ids.append(FAnswers.Id(i));
   return ids;
 }
 
 bool TReportSource::Report(const QString& AId, TPupilReport& AReport) const {
   const auto found = FIndex.constFind(AId);
   if (found == FIndex.constEnd()) return false;
-  const TPersonAnswerRow& answers = FAnswers[static_cast<size_t>(found->first)];
-  const TPersonFactorRow& sums = FSums[static_cast<size_t>(found->second)];
+  const int answers = found->first, sums = found->second;
   TAverages own;
   if (!ScanRespondentAverages(FStore, AId, own)) return false;
 
@@ -60,9 +59,9 @@ bool TReportSource::Report(const QString& AId, TPupilReport& AReport) const {
   // Labels as the raw answer page writes them: nothing for a code outside the table.
   int code = 0;
   bool ok = false;
-  code = answers.Sex.toInt(&ok);
+  code = FAnswers.Sex(answers).toInt(&ok);
   AReport.Sex = ok ? SexLabel(code) : QString();
-  code = answers.Class.toInt(&ok);
+  code = FAnswers.Class(answers).toInt(&ok);
   AReport.Grade = ok ? GradeLabel(code) : QString();
   AReport.Date = FLocale.toString(FDate, QStringLiteral("yyyy-MM-dd"));
   auto average = [&](const std::optional<double>& AValue) {
@@ -70,7 +69,7 @@ bool TReportSource::Report(const QString& AId, TPupilReport& AReport) const {
     return FormatFloat(QStringLiteral("#,##0.00"), AValue.value_or(0), FLocale);
   };
   for (int k = 1; k <= kCategoryCount; ++k) {
-    AReport.Totals[k] = sums.Sums[k];
+    AReport.Totals[k] = FSums.Sum(sums, k);
     AReport.Averages[k] = average(own[k]);
     AReport.AllAverages[k] = average(FGroups.All[k]);
     AReport.MaleAverages[k] = average(FGroups.Male[k]);
@@ -79,10 +78,11 @@ bool TReportSource::Report(const QString& AId, TPupilReport& AReport) const {
     AReport.AllBars[k] = FGroups.All[k].value_or(0);
   }
   double total = 0;
-  if (TryStrToFloat(sums.Total, total))
+  if (TryStrToFloat(FSums.Total(sums), total))
     AReport.Total = FormatFloat(QStringLiteral("#,##0"), total, FLocale);
   // An item saved unanswered is stored as 0 and counts as 0 in every sum and average.
-  for (const QString& answer : answers.Answers) AReport.Unanswered += answer == QLatin1String("0");
+  for (int item = 1; item <= kItemCount; ++item)
+    AReport.Unanswered += FAnswers.Answer(answers, item) == QLatin1String("0");
   return true;
 }
 

@@ -10,7 +10,6 @@
 #include <QStringList>
 #include <array>
 #include <utility>
-#include <vector>
 
 #include "results/ResultScan.h"
 
@@ -50,8 +49,8 @@ class TReportSource {
   QLocale FLocale;
   QDate FDate;
   TChartAverages FGroups;
-  std::vector<TPersonAnswerRow> FAnswers;
-  std::vector<TPersonFactorRow> FSums;
+  TPersonAnswerTable FAnswers;
+  TPersonFactorTable FSums;
   QHash<QString, std::pair<int, int>> FIndex;  // ID → its row in FAnswers and in FSums
 };
 

@@ -557,34 +557,6 @@ bool ScanPersonAnswers(TQryVaro& AStore, TPersonAnswerTable& ATable) {
   return true;
 }
 
-bool ScanPersonFactor(TQryVaro& AStore, std::vector<TPersonFactorRow>& ARows) {
-  TPersonFactorTable table;
-  if (!ScanPersonFactor(AStore, table)) return false;
-  ARows.clear();
-  ARows.reserve(table.Rows.size());
-  for (int i = 0; i < static_cast<int>(table.Rows.size()); ++i) {
-    TPersonFactorRow row;
-    row.Id = table.Rows[static_cast<size_t>(i)].Id;
-    for (int k = 1; k <= 10; ++k) row.Sums[k] = table.Sum(i, k);
-    row.Total = table.Total(i);
-    ARows.push_back(std::move(row));
-  }
-  return true;
-}
-
-bool ScanPersonAnswers(TQryVaro& AStore, std::vector<TPersonAnswerRow>& ARows) {
-  TPersonAnswerTable table;
-  if (!ScanPersonAnswers(AStore, table)) return false;
-  ARows.clear();
-  ARows.reserve(static_cast<size_t>(table.Count()));
-  for (int i = 0; i < table.Count(); ++i) {
-    TPersonAnswerRow row{table.Id(i), table.Sex(i), table.Class(i), {}};
-    for (int k = 1; k <= 70; ++k) row.Answers[static_cast<size_t>(k - 1)] = table.Answer(i, k);
-    ARows.push_back(std::move(row));
-  }
-  return true;
-}
-
 namespace {
 
 // Averages of the sums per sub-factor, rounded by SQLite.

@@ -85,21 +85,6 @@ class TPersonAnswerTable {
 };
 bool ScanPersonAnswers(TQryVaro& AStore, TPersonAnswerTable& ATable);
 
-// The same tables as rows of texts (for readers that want every cell at once).
-struct TPersonFactorRow {
-  QString Id;
-  std::array<QString, 11> Sums;  // sub-factors 1 to 10 as the store writes a sum; empty: no rows
-  QString Total;                 // the total of the sums that exist; empty when none exists
-};
-// In ascending ID order.
-bool ScanPersonFactor(TQryVaro& AStore, std::vector<TPersonFactorRow>& ARows);
-
-struct TPersonAnswerRow {
-  QString Id, Sex, Class;
-  std::array<QString, 70> Answers;  // empty for an item without a stored row
-};
-bool ScanPersonAnswers(TQryVaro& AStore, std::vector<TPersonAnswerRow>& ARows);
-
 // The averages of sub-factors 1 to 10 (index 0 unused); nothing for a sub-factor without rows.
 using TAverages = std::array<std::optional<double>, 11>;
 struct TChartAverages {
