@@ -52,16 +52,26 @@ void TSumCell::Add(const TSumCell& AOther) {
 namespace {
 
 // The row a scan stands on, read straight from SQLite: a large table's rows pass through here
-// by the hundred thousand, so nothing is copied or allocated per row.
+// by the hundred thousand, so nothing is copied or allocated per row. The whole-table scans read
+// varo_row's arguments; a respondent's rows are stepped out of their statement.
 struct TCursor {
-  explicit TCursor(const TSqlRow& ARow) : St(ARow.Statement()) {}
+  explicit TCursor(const TSqlRow& ARow) : V(ARow.Values()), St(ARow.Statement()) {}
+  sqlite3_value** V;
   sqlite3_stmt* St;
-  int Type(int AColumn) const { return sqlite3_column_type(St, AColumn); }
-  qint64 Integer(int AColumn) const { return sqlite3_column_int64(St, AColumn); }
-  double Real(int AColumn) const { return sqlite3_column_double(St, AColumn); }
+  int Type(int AColumn) const {
+    return V ? sqlite3_value_type(V[AColumn]) : sqlite3_column_type(St, AColumn);
+  }
+  qint64 Integer(int AColumn) const {
+    return V ? sqlite3_value_int64(V[AColumn]) : sqlite3_column_int64(St, AColumn);
+  }
+  double Real(int AColumn) const {
+    return V ? sqlite3_value_double(V[AColumn]) : sqlite3_column_double(St, AColumn);
+  }
   std::string_view Bytes(int AColumn) const {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(St, AColumn));
-    return {text ? text : "", static_cast<size_t>(sqlite3_column_bytes(St, AColumn))};
+    const auto* text = reinterpret_cast<const char*>(V ? sqlite3_value_text(V[AColumn])
+                                                       : sqlite3_column_text(St, AColumn));
+    const int bytes = V ? sqlite3_value_bytes(V[AColumn]) : sqlite3_column_bytes(St, AColumn);
+    return {text ? text : "", static_cast<size_t>(bytes)};
   }
 };
 
@@ -204,19 +214,20 @@ QStringList CategoryTests() { return Tests(QStringLiteral("category = '%1'"), 10
 // "no = k" for k = 1 to 70: the item, or 0.
 QStringList ItemTests() { return Tests(QStringLiteral("no = %1"), 70); }
 
-// Runs the scan that ASql builds (row id or not, see TValueTests); ARowId is column 0.
-bool Scan(TQryVaro& AStore, const std::function<QString(bool AByRowId)>& ASql,
+// Scans the table for the columns that AColumns lists (row id or not, see TValueTests); the
+// row id is column 0.
+bool Scan(TQryVaro& AStore, const std::function<QString(bool AByRowId)>& AColumns,
           const std::function<void(bool AByRowId)>& AStart,
           const std::function<void(const TSqlRow&)>& ARow) {
   AStart(true);
   try {
-    return AStore.ScanRows(ASql(true), {}, ARow);
+    return AStore.ScanTable(AColumns(true), ARow);
   } catch (const EDatabaseError& e) {
     // A table without row ids: SQLite answers the tests on every row.
     if (!e.Message().contains(QLatin1String("_rowid_"))) throw;
   }
   AStart(false);
-  return AStore.ScanRows(ASql(false), {}, ARow);
+  return AStore.ScanTable(AColumns(false), ARow);
 }
 
 QString RowIdColumn(bool AByRowId) {
@@ -305,7 +316,7 @@ bool ScanSummary(TQryVaro& AStore, TSummaryFigures& AFigures) {
     scanned = Scan(
         AStore,
         [&](bool AByRowId) {
-          return QStringLiteral("select %1, id, %2, %3, answer from questionnaire")
+          return QStringLiteral("%1, id, %2, %3, answer")
               .arg(RowIdColumn(AByRowId), sex.Column(QStringLiteral("sex"), AByRowId),
                    category.Column(QStringLiteral("category"), AByRowId));
         },
@@ -401,7 +412,7 @@ bool ScanPersonFactor(TQryVaro& AStore, TPersonFactorTable& ATable) {
   const bool scanned = Scan(
       AStore,
       [&](bool AByRowId) {
-        return QStringLiteral("select %1, id, %2, answer from questionnaire")
+        return QStringLiteral("%1, id, %2, answer")
             .arg(RowIdColumn(AByRowId), category.Column(QStringLiteral("category"), AByRowId));
       },
       [&](bool AByRowId) { category.Start(AByRowId, 2); },
@@ -491,7 +502,7 @@ bool ScanPersonAnswers(TQryVaro& AStore, TPersonAnswerTable& ATable) {
   const bool scanned = Scan(
       AStore,
       [&](bool AByRowId) {
-        return QStringLiteral("select %1, id, sex, class, %2, answer from questionnaire")
+        return QStringLiteral("%1, id, sex, class, %2, answer")
             .arg(RowIdColumn(AByRowId), item.Column(QStringLiteral("no"), AByRowId));
       },
       [&](bool AByRowId) { item.Start(AByRowId, 4); },
@@ -580,7 +591,7 @@ bool ScanChartAverages(TQryVaro& AStore, TChartAverages& AAverages) {
     const bool scanned = Scan(
         AStore,
         [&](bool AByRowId) {
-          return QStringLiteral("select %1, %2, %3, answer from questionnaire")
+          return QStringLiteral("%1, %2, %3, answer")
               .arg(RowIdColumn(AByRowId), sex.Column(QStringLiteral("sex"), AByRowId),
                    category.Column(QStringLiteral("category"), AByRowId));
         },

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <utility>
 
 #include "store/uMultiDataContainer.h"
 
@@ -101,7 +102,32 @@ void TSqlConnection::Open() {
   sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
   sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
   sqlite3_busy_timeout(db, kBusyTimeoutMs);
+  // Only the program's own statements may call it, never a view or trigger of the file.
+  const int created = sqlite3_create_function_v2(db, "varo_row", -1,
+                                                 SQLITE_UTF8 | SQLITE_DIRECTONLY, this,
+                                                 &TSqlConnection::RowFunction, nullptr, nullptr,
+                                                 nullptr);
+  if (created != SQLITE_OK) {
+    const QString message = QString::fromUtf8(sqlite3_errmsg(db));
+    sqlite3_close(db);
+    throw EDatabaseError(message, created);
+  }
   FHandle = db;
+}
+
+void TSqlConnection::RowFunction(sqlite3_context* AContext, int, sqlite3_value** AValues) {
+  auto* connection = static_cast<TSqlConnection*>(sqlite3_user_data(AContext));
+  if (!connection->FRowReader) {
+    sqlite3_result_error(AContext, "varo_row() is called only by the program's scans", -1);
+    return;
+  }
+  try {
+    (*connection->FRowReader)(TSqlRow(AValues));
+    sqlite3_result_int(AContext, 0);
+  } catch (...) {
+    connection->FRowError = std::current_exception();
+    sqlite3_result_error(AContext, "varo_row(): reading the row failed", -1);
+  }
 }
 
 void TSqlConnection::Close() {
@@ -221,13 +247,40 @@ void TSqlStatement::ForEachRow(const std::function<void(const TSqlRow&)>& ARow) 
   if (rc != SQLITE_DONE) Raise(FConnection.Handle(), rc);
 }
 
-int TSqlRow::Type(int AColumn) const { return sqlite3_column_type(FStmt, AColumn); }
-qint64 TSqlRow::Integer(int AColumn) const { return sqlite3_column_int64(FStmt, AColumn); }
-double TSqlRow::Real(int AColumn) const { return sqlite3_column_double(FStmt, AColumn); }
+void TSqlStatement::ForEachCall(const std::function<void(const TSqlRow&)>& ARow) {
+  if (!FStmt) return;
+  // A scan run from inside another scan's reader hands its calls to its own reader.
+  const auto* outerReader = std::exchange(FConnection.FRowReader, &ARow);
+  const std::exception_ptr outerError = std::exchange(FConnection.FRowError, nullptr);
+  int rc;
+  while ((rc = sqlite3_step(FStmt)) == SQLITE_ROW) {
+  }
+  sqlite3_reset(FStmt);
+  FConnection.FRowReader = outerReader;
+  const std::exception_ptr error = std::exchange(FConnection.FRowError, outerError);
+  if (error) std::rethrow_exception(error);
+  if (rc != SQLITE_DONE) Raise(FConnection.Handle(), rc);
+}
+
+int TSqlRow::Type(int AColumn) const {
+  return FValues ? sqlite3_value_type(FValues[AColumn]) : sqlite3_column_type(FStmt, AColumn);
+}
+
+qint64 TSqlRow::Integer(int AColumn) const {
+  return FValues ? sqlite3_value_int64(FValues[AColumn]) : sqlite3_column_int64(FStmt, AColumn);
+}
+
+double TSqlRow::Real(int AColumn) const {
+  return FValues ? sqlite3_value_double(FValues[AColumn]) : sqlite3_column_double(FStmt, AColumn);
+}
 
 QByteArray TSqlRow::Utf8(int AColumn) const {
-  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(FStmt, AColumn));
-  return QByteArray::fromRawData(text ? text : "", sqlite3_column_bytes(FStmt, AColumn));
+  // The text first, then its length, as SQLite asks.
+  const unsigned char* text =
+      FValues ? sqlite3_value_text(FValues[AColumn]) : sqlite3_column_text(FStmt, AColumn);
+  const int bytes =
+      FValues ? sqlite3_value_bytes(FValues[AColumn]) : sqlite3_column_bytes(FStmt, AColumn);
+  return QByteArray::fromRawData(text ? reinterpret_cast<const char*>(text) : "", bytes);
 }
 
 QString TSqlRow::Text(int AColumn) const {

@@ -4,12 +4,16 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <exception>
 #include <functional>
 #include <stdexcept>
 #include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
+struct sqlite3_value;
+struct sqlite3_context;
+class TSqlRow;
 
 // A database failure: a Korean explanation for the user, then SQLite's own message.
 class EDatabaseError : public std::runtime_error {
@@ -57,15 +61,23 @@ class TSqlConnection {
   static constexpr int kBusyTimeoutMs = 2000;
 
  private:
+  friend class TSqlStatement;
+  // varo_row(...): hands its arguments to the reader of the running TSqlStatement::ForEachCall.
+  static void RowFunction(sqlite3_context* AContext, int ACount, sqlite3_value** AValues);
+
   QString FDatabase;
   sqlite3* FHandle = nullptr;
+  const std::function<void(const TSqlRow&)>* FRowReader = nullptr;
+  std::exception_ptr FRowError;  // what the reader threw; the statement stops with an error
 };
 
-// The current row of a statement stepped by TSqlStatement::ForEachRow: values read in place,
-// without keeping the rows.
+// The current row of a statement stepped by TSqlStatement::ForEachRow, or the arguments of
+// varo_row at a row of TSqlStatement::ForEachCall: values read in place, without keeping the
+// rows.
 class TSqlRow {
  public:
   explicit TSqlRow(sqlite3_stmt* AStmt) : FStmt(AStmt) {}
+  explicit TSqlRow(sqlite3_value** AValues) : FValues(AValues) {}
   // SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT, SQLITE_BLOB or SQLITE_NULL.
   int Type(int AColumn) const;
   qint64 Integer(int AColumn) const;
@@ -74,11 +86,14 @@ class TSqlRow {
   QString Text(int AColumn) const;
   // UTF-8 bytes of a text value, valid until the next row.
   QByteArray Utf8(int AColumn) const;
-  // For readers that take every row of a large table straight from SQLite.
+  // For readers that take every row of a large table straight from SQLite: the stepped
+  // statement, or else the arguments of varo_row.
   sqlite3_stmt* Statement() const { return FStmt; }
+  sqlite3_value** Values() const { return FValues; }
 
  private:
-  sqlite3_stmt* FStmt;
+  sqlite3_stmt* FStmt = nullptr;
+  sqlite3_value** FValues = nullptr;
 };
 
 // One prepared statement; values are bound by position (QString as text, integers as
@@ -95,6 +110,11 @@ class TSqlStatement {
   int Execute();
   // Runs it to the end, handing every row to ARow.
   void ForEachRow(const std::function<void(const TSqlRow&)>& ARow);
+  // Runs it to the end, handing the arguments of every call of varo_row(...) in it to ARow:
+  // "select count(*) from t where varo_row(a, b)" reads every row of t inside SQLite's own
+  // loop, at half the cost of stepping the rows out one by one. What ARow throws stops the
+  // statement and is thrown again here.
+  void ForEachCall(const std::function<void(const TSqlRow&)>& ARow);
   sqlite3_stmt* Handle() const { return FStmt; }
   TSqlConnection& Connection() const { return FConnection; }
 

@@ -253,6 +253,19 @@ bool TQryVaro::ScanRows(const QString& AQuery, const QVariantList& AParams,
   return true;
 }
 
+bool TQryVaro::ScanTable(const QString& AColumns,
+                         const std::function<void(const TSqlRow&)>& ARow) {
+  if (!CheckFilesAndReopen()) return false;
+  RunUnitOfWork(zcConnect(), [&] {
+    TSqlStatement statement(
+        zcConnect(),
+        QStringLiteral("select count(*) from questionnaire not indexed where varo_row(%1)")
+            .arg(AColumns));
+    statement.ForEachCall(ARow);
+  });
+  return true;
+}
+
 namespace {
 
 // Puts AContainer in place of the store's container for one call and back on every way out.

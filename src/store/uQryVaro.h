@@ -40,6 +40,10 @@ class TQryVaro : public TQryControl {
   // read the whole table once. False when a file is missing.
   bool ScanRows(const QString& AQuery, const QVariantList& AParams,
                 const std::function<void(const TSqlRow&)>& ARow);
+  // The same for every row of the questionnaire table in stored order, with the values of
+  // AColumns (expressions of the program's own text, separated by commas) read inside SQLite's
+  // loop (TSqlStatement::ForEachCall).
+  bool ScanTable(const QString& AColumns, const std::function<void(const TSqlRow&)>& ARow);
   // LoadData and SaveData for work that is not the pages' own (the import): they act on
   // AContainer, and the store's container is left exactly as it was, also on failure.
   bool LoadDataInto(const QString& AId, TMultiDataContainer& AContainer);

@@ -2,6 +2,7 @@
 #include <QAbstractItemModelTester>
 
 #include "ResultPagesFixture.h"
+#include "store/SqliteDb.h"
 
 namespace {
 
@@ -93,3 +94,26 @@ TEST_F(ResultPagesTest, ResizingFitsTheGridOfTheActivePage) {
 }
 
 }  // namespace
+
+TEST_F(ResultPagesTest, ALockHeldByAnotherProgramGivesTheBusyMessageOnEveryResultPage) {
+  StoreSheet("E010101", "1", "1", AllAnswers(3));
+  TSqlConnection other;
+  other.SetDatabase(Folder.DbPath());
+  other.Open();
+  other.ExecuteDirect("BEGIN EXCLUSIVE");
+  for (int page : {1, 2, 3, 4}) {
+    OpenPage(0);
+    Dialogs.ExpectStartingWith(
+        TMsgKind::Error, QStringLiteral("다른 프로그램이 데이터베이스 파일(varo.db3)을 사용하고 있어"),
+        TMsgButtons::Ok);
+    OpenPage(page);
+    EXPECT_TRUE(Dialogs.AllShown()) << page;
+    EXPECT_TRUE(Form->isVisible());
+  }
+  other.Rollback();
+  OpenPage(0);
+  OpenPage(4);
+  EXPECT_EQ(Form->sgResult4->Model()->Cells(0, 1), "E010101");
+  EXPECT_EQ(Form->sgResult4->Model()->Cells(72, 1), "3");
+  EXPECT_EQ(Rows("id = 'E010101' and answer = 3"), 70);
+}
