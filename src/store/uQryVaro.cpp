@@ -259,7 +259,7 @@ bool TQryVaro::ScanTable(const QString& AColumns,
   RunUnitOfWork(zcConnect(), [&] {
     TSqlStatement statement(
         zcConnect(),
-        QStringLiteral("select count(*) from questionnaire not indexed where varo_row(%1)")
+        QStringLiteral("select count(*) from questionnaire where varo_row(%1)")
             .arg(AColumns));
     statement.ForEachCall(ARow);
   });

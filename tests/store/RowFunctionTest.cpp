@@ -27,7 +27,7 @@ class RowFunctionTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(RowFunctionTest, EveryRowReachesTheReaderWithItsStoredValues) {
-  TSqlStatement scan(Db, "select count(*) from t not indexed where varo_row(_rowid_, n, s)");
+  TSqlStatement scan(Db, "select count(*) from t where varo_row(_rowid_, n, s)");
   QStringList seen;
   scan.ForEachCall([&](const TSqlRow& ARow) {
     ASSERT_NE(ARow.Values(), nullptr);
@@ -47,7 +47,7 @@ TEST_F(RowFunctionTest, EveryRowReachesTheReaderWithItsStoredValues) {
 }
 
 TEST_F(RowFunctionTest, WhatTheReaderThrowsStopsTheScanAndIsThrownAgain) {
-  TSqlStatement scan(Db, "select count(*) from t not indexed where varo_row(n)");
+  TSqlStatement scan(Db, "select count(*) from t where varo_row(n)");
   int rows = 0;
   // The reader's own error comes back as it was thrown, the store's included.
   EXPECT_THROW(scan.ForEachCall([&](const TSqlRow&) {
