@@ -112,8 +112,8 @@ class TSqlStatement {
   void ForEachRow(const std::function<void(const TSqlRow&)>& ARow);
   // Runs it to the end, handing the arguments of every call of varo_row(...) in it to ARow:
   // "select count(*) from t where varo_row(a, b)" reads every row of t inside SQLite's own
-  // loop, at half the cost of stepping the rows out one by one. What ARow throws stops the
-  // statement and is thrown again here.
+  // loop, with about half the instructions of stepping the rows out one by one. What ARow
+  // throws stops the statement and is thrown again here.
   void ForEachCall(const std::function<void(const TSqlRow&)>& ARow);
   sqlite3_stmt* Handle() const { return FStmt; }
   TSqlConnection& Connection() const { return FConnection; }
