@@ -3,82 +3,47 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <algorithm>
+#include <functional>
 
 namespace {
 
-// A view laid over part of AView: the same model and delegate, no focus, selection, editing,
-// headers, scroll bars or frame of its own.
-void SetUpOverlay(QTableView* AOverlay, QTableView* AView) {
-  AOverlay->setModel(AView->model());
-  AOverlay->setItemDelegate(AView->itemDelegate());
-  AOverlay->setFocusPolicy(Qt::NoFocus);
-  AOverlay->setSelectionMode(QAbstractItemView::NoSelection);
-  AOverlay->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  AOverlay->horizontalHeader()->hide();
-  AOverlay->verticalHeader()->hide();
-  AOverlay->horizontalHeader()->setMinimumSectionSize(0);
-  AOverlay->verticalHeader()->setMinimumSectionSize(1);
-  AOverlay->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  AOverlay->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  AOverlay->setFrameShape(QFrame::NoFrame);
-  AOverlay->setWordWrap(AView->wordWrap());
+// The name of the overlay: AView's name followed by FrozenRows, FrozenColumns or FrozenCorner.
+QString OverlayName(const QTableView* AView, int ARows, int ACols) {
+  const QString part = ACols == 0   ? QStringLiteral("FrozenRows")
+                       : ARows == 0 ? QStringLiteral("FrozenColumns")
+                                    : QStringLiteral("FrozenCorner");
+  return AView->objectName() + part;
+}
+
+// The extent of the first ACount sections (0: all of them, as far as AAll reaches).
+int Extent(int ACount, int AAll, int ASections, const std::function<int(int)>& ASize) {
+  if (ACount == 0) return AAll;
+  int extent = 0;
+  for (int i = 0; i < std::min(ACount, ASections); ++i) extent += ASize(i);
+  return std::min(extent, AAll);
 }
 
 }  // namespace
 
-TFrozenRows::TFrozenRows(QTableView* AView, int ARows)
-    : QTableView(AView), FView(AView), FViewport(AView->viewport()), FRows(ARows) {
-  setObjectName(AView->objectName() + QStringLiteral("FrozenRows"));
-  SetUpOverlay(this, AView);
-  connect(AView->horizontalHeader(), &QHeaderView::sectionResized, this,
-          [this](int ACol, int, int AWidth) { setColumnWidth(ACol, AWidth); });
-  connect(AView->verticalHeader(), &QHeaderView::sectionResized, this,
-          [this](int ARow, int, int AHeight) {
-            if (ARow < FRows) setRowHeight(ARow, AHeight);
-            UpdateGeometry();
-          });
-  connect(AView->horizontalScrollBar(), &QScrollBar::valueChanged, horizontalScrollBar(),
-          &QScrollBar::setValue);
-  connect(model(), &QAbstractItemModel::modelReset, this, &TFrozenRows::Sync);
-  FViewport->installEventFilter(this);
-  Sync();
-}
-
-void TFrozenRows::Sync() {
-  setShowGrid(FView->showGrid());
-  const int cols = model()->columnCount(), rows = model()->rowCount();
-  for (int c = 0; c < cols; ++c) {
-    setColumnHidden(c, FView->isColumnHidden(c));
-    setColumnWidth(c, FView->columnWidth(c));
-  }
-  for (int r = 0; r < rows; ++r) {
-    setRowHidden(r, r >= FRows);
-    if (r < FRows) setRowHeight(r, FView->rowHeight(r));
-  }
-  UpdateGeometry();
-}
-
-void TFrozenRows::UpdateGeometry() {
-  int height = 0;
-  for (int r = 0; r < std::min(FRows, model()->rowCount()); ++r) height += FView->rowHeight(r);
-  const QRect port = FView->viewport()->geometry();
-  setGeometry(port.x(), port.y(), port.width(), height);
-  setVisible(height > 0);
-}
-
-bool TFrozenRows::eventFilter(QObject* AWatched, QEvent* AEvent) {
-  if (AWatched != FViewport) return QTableView::eventFilter(AWatched, AEvent);
-  if (AEvent->type() == QEvent::Resize) UpdateGeometry();
-  return false;
-}
-
-TFrozenColumns::TFrozenColumns(QTableView* AView, int ACols, int ARows)
-    : QTableView(AView), FView(AView), FViewport(AView->viewport()), FCols(ACols), FRows(ARows) {
-  setObjectName(AView->objectName() +
-                (ARows > 0 ? QStringLiteral("FrozenCorner") : QStringLiteral("FrozenColumns")));
-  SetUpOverlay(this, AView);
-  setAttribute(Qt::WA_TransparentForMouseEvents);
+TFrozenCells::TFrozenCells(QTableView* AView, int ARows, int ACols)
+    : QTableView(AView), FView(AView), FViewport(AView->viewport()), FRows(ARows), FCols(ACols) {
+  setObjectName(OverlayName(AView, ARows, ACols));
+  setModel(AView->model());
+  setItemDelegate(AView->itemDelegate());
+  setFocusPolicy(Qt::NoFocus);
+  setSelectionMode(QAbstractItemView::NoSelection);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  horizontalHeader()->hide();
+  verticalHeader()->hide();
+  horizontalHeader()->setMinimumSectionSize(0);
+  verticalHeader()->setMinimumSectionSize(1);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setFrameShape(QFrame::NoFrame);
+  setWordWrap(AView->wordWrap());
   setVerticalScrollMode(AView->verticalScrollMode());
+  if (FCols > 0) setAttribute(Qt::WA_TransparentForMouseEvents);
   connect(AView->horizontalHeader(), &QHeaderView::sectionResized, this,
           [this](int ACol, int, int AWidth) {
             setColumnWidth(ACol, AWidth);
@@ -89,22 +54,25 @@ TFrozenColumns::TFrozenColumns(QTableView* AView, int ACols, int ARows)
             setRowHeight(ARow, AHeight);
             UpdateGeometry();
           });
+  if (FCols == 0)
+    connect(AView->horizontalScrollBar(), &QScrollBar::valueChanged, horizontalScrollBar(),
+            &QScrollBar::setValue);
+  else  // shown only while the grid is scrolled sideways
+    connect(AView->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+            [this] { UpdateGeometry(); });
   if (FRows == 0)
     connect(AView->verticalScrollBar(), &QScrollBar::valueChanged, verticalScrollBar(),
             &QScrollBar::setValue);
-  // Only while the grid is scrolled sideways; otherwise the grid shows the columns itself.
-  connect(AView->horizontalScrollBar(), &QScrollBar::valueChanged, this,
-          [this] { UpdateGeometry(); });
-  connect(model(), &QAbstractItemModel::modelReset, this, &TFrozenColumns::Sync);
+  connect(model(), &QAbstractItemModel::modelReset, this, &TFrozenCells::Sync);
   FViewport->installEventFilter(this);
   Sync();
 }
 
-void TFrozenColumns::Sync() {
+void TFrozenCells::Sync() {
   setShowGrid(FView->showGrid());
   const int cols = model()->columnCount(), rows = model()->rowCount();
   for (int c = 0; c < cols; ++c) {
-    setColumnHidden(c, c >= FCols || FView->isColumnHidden(c));
+    setColumnHidden(c, (FCols > 0 && c >= FCols) || FView->isColumnHidden(c));
     setColumnWidth(c, FView->columnWidth(c));
   }
   for (int r = 0; r < rows; ++r) {
@@ -114,18 +82,16 @@ void TFrozenColumns::Sync() {
   UpdateGeometry();
 }
 
-void TFrozenColumns::UpdateGeometry() {
-  int width = 0;
-  for (int c = 0; c < std::min(FCols, model()->columnCount()); ++c)
-    width += FView->isColumnHidden(c) ? 0 : FView->columnWidth(c);
+void TFrozenCells::UpdateGeometry() {
   const QRect port = FView->viewport()->geometry();
-  int height = port.height();
-  if (FRows > 0) {
-    height = 0;
-    for (int r = 0; r < std::min(FRows, model()->rowCount()); ++r) height += FView->rowHeight(r);
-  }
-  setGeometry(port.x(), port.y(), std::min(width, port.width()), std::min(height, port.height()));
-  setVisible(width > 0 && height > 0 && FView->horizontalScrollBar()->value() > 0);
+  const int width = Extent(FCols, port.width(), model()->columnCount(), [this](int c) {
+    return FView->isColumnHidden(c) ? 0 : FView->columnWidth(c);
+  });
+  const int height = Extent(FRows, port.height(), model()->rowCount(),
+                            [this](int r) { return FView->rowHeight(r); });
+  setGeometry(port.x(), port.y(), width, height);
+  setVisible(width > 0 && height > 0 &&
+             (FCols == 0 || FView->horizontalScrollBar()->value() > 0));
   if (FRows == 0 && isVisible()) {
     // A hidden view has not laid out its scroll range yet.
     updateGeometries();
@@ -133,7 +99,7 @@ void TFrozenColumns::UpdateGeometry() {
   }
 }
 
-bool TFrozenColumns::eventFilter(QObject* AWatched, QEvent* AEvent) {
+bool TFrozenCells::eventFilter(QObject* AWatched, QEvent* AEvent) {
   if (AWatched != FViewport) return QTableView::eventFilter(AWatched, AEvent);
   if (AEvent->type() == QEvent::Resize) UpdateGeometry();
   return false;

@@ -225,10 +225,10 @@ void TfrmMain::CreateResultPages() {
     return AdvStringGrid2GetAlignment(ARow, ACol);
   };
   // Both header rows stay in place while the sub-factor rows scroll.
-  new TFrozenRows(AdvStringGrid2, 2);
+  new TFrozenCells(AdvStringGrid2, 2);
   // So does the caption column while the grid is scrolled sideways, and the corner above it.
-  new TFrozenColumns(AdvStringGrid2, 1);
-  new TFrozenColumns(AdvStringGrid2, 1, 2);
+  new TFrozenCells(AdvStringGrid2, 0, 1);
+  new TFrozenCells(AdvStringGrid2, 2, 1);
   PlaceUnderHeader(TabSheet2, AdvStringGrid2);
 
   sgResult2 = OwnerDrawnGrid(TabSheet3, "sgResult2",

@@ -74,12 +74,12 @@ void TfrmMain::SetupSummaryGrid() {
   for (QTableView* view : views) {
     view->clearSpans();
     // A view of the caption column holds only the merges that start in it.
-    const auto* columns = qobject_cast<TFrozenColumns*>(view);
+    const auto* frozen = qobject_cast<TFrozenCells*>(view);
+    const int columns = frozen ? frozen->Columns() : 0;
     for (const TSpan& s : kSpans)
-      if (!columns || s.Col < columns->Columns()) view->setSpan(s.Row, s.Col, s.RowSpan, s.ColSpan);
+      if (columns == 0 || s.Col < columns) view->setSpan(s.Row, s.Col, s.RowSpan, s.ColSpan);
   }
-  if (auto* frozen = grid->findChild<TFrozenRows*>()) frozen->Sync();
-  for (TFrozenColumns* columns : grid->findChildren<TFrozenColumns*>()) columns->Sync();
+  for (TFrozenCells* frozen : grid->findChildren<TFrozenCells*>()) frozen->Sync();
 }
 
 Qt::Alignment TfrmMain::AdvStringGrid2GetAlignment(int ARow, int ACol) const {

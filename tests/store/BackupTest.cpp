@@ -143,5 +143,7 @@ TEST_F(BackupTest, ACopyThatCannotBeMadeNamesTheBackupFileAndItsCause) {
     EXPECT_FALSE(QFile::exists(TQryControl::BackupTemporaryName(path)));
     EXPECT_FALSE(QFile::exists(TQryControl::BackupTemporaryName(path) + "-journal"));
   }
-  if (disk.Mounted()) EXPECT_EQ(disk.Files(), QStringList());
+  if (disk.Mounted()) {
+    EXPECT_EQ(disk.Files(), QStringList());
+  }
 }
