@@ -51,32 +51,8 @@ void TSumCell::Add(const TSumCell& AOther) {
 
 namespace {
 
-// The row a scan stands on, read straight from SQLite: a large table's rows pass through here
-// by the hundred thousand, so nothing is copied or allocated per row. The whole-table scans read
-// varo_row's arguments; a respondent's rows are stepped out of their statement.
-struct TCursor {
-  explicit TCursor(const TSqlRow& ARow) : V(ARow.Values()), St(ARow.Statement()) {}
-  sqlite3_value** V;
-  sqlite3_stmt* St;
-  int Type(int AColumn) const {
-    return V ? sqlite3_value_type(V[AColumn]) : sqlite3_column_type(St, AColumn);
-  }
-  qint64 Integer(int AColumn) const {
-    return V ? sqlite3_value_int64(V[AColumn]) : sqlite3_column_int64(St, AColumn);
-  }
-  double Real(int AColumn) const {
-    return V ? sqlite3_value_double(V[AColumn]) : sqlite3_column_double(St, AColumn);
-  }
-  std::string_view Bytes(int AColumn) const {
-    const auto* text = reinterpret_cast<const char*>(V ? sqlite3_value_text(V[AColumn])
-                                                       : sqlite3_column_text(St, AColumn));
-    const int bytes = V ? sqlite3_value_bytes(V[AColumn]) : sqlite3_column_bytes(St, AColumn);
-    return {text ? text : "", static_cast<size_t>(bytes)};
-  }
-};
-
 // SUM takes an integer as it is and any other value as a real; false for NULL.
-bool AddTo(TSumCell& ASum, const TCursor& ARow, int AColumn) {
+bool AddTo(TSumCell& ASum, const TSqlRow& ARow, int AColumn) {
   switch (ARow.Type(AColumn)) {
     case SQLITE_NULL:
       return false;
@@ -94,7 +70,7 @@ struct TSum {
   TSumCell Cell;
   qint64 Count = 0;
 
-  void Add(const TCursor& ARow, int AColumn) { Count += AddTo(Cell, ARow, AColumn); }
+  void Add(const TSqlRow& ARow, int AColumn) { Count += AddTo(Cell, ARow, AColumn); }
   void Add(const TSum& AOther) {
     Cell.Add(AOther.Cell);
     Count += AOther.Count;
@@ -128,7 +104,7 @@ class TValueTests {
     FColumn = AValueColumn;
   }
 
-  int Of(const TCursor& ARow) {
+  int Of(const TSqlRow& ARow) {
     if (!FByRowId) return static_cast<int>(ARow.Integer(FColumn));
     std::int8_t* known = nullptr;
     switch (ARow.Type(FColumn)) {
@@ -161,7 +137,7 @@ class TValueTests {
  private:
   static constexpr qint64 kSmallFirst = -16;
 
-  std::string KeyOf(const TCursor& ARow) const {
+  std::string KeyOf(const TSqlRow& ARow) const {
     const int type = ARow.Type(FColumn);
     std::string key(1, static_cast<char>(type));
     if (type == SQLITE_INTEGER) {
@@ -177,7 +153,7 @@ class TValueTests {
   }
 
   // SQLite's answer at the row the scan stands on (row id in column 0).
-  int Ask(const TCursor& ARow) {
+  int Ask(const TSqlRow& ARow) {
     if (!FAsk)
       FAsk = std::make_unique<TSqlStatement>(
           FStore.zcConnect(), QStringLiteral("select ") + FTests.join(QStringLiteral(", ")) +
@@ -239,7 +215,7 @@ QString RowIdColumn(bool AByRowId) {
 class TPupilIndex {
  public:
   // The respondent's position in the order met, and whether it is new.
-  size_t Of(const TCursor& ARow, int AColumn, bool& ANew) {
+  size_t Of(const TSqlRow& ARow, int AColumn, bool& ANew) {
     const std::string_view id = ARow.Bytes(AColumn);
     ANew = false;
     // A respondent's rows lie together in the table, so the last one is usually the one.
@@ -324,8 +300,7 @@ bool ScanSummary(TQryVaro& AStore, TSummaryFigures& AFigures) {
           sex.Start(AByRowId, 2);
           category.Start(AByRowId, 3);
         },
-        [&](const TSqlRow& ASqlRow) {
-          const TCursor ARow(ASqlRow);
+        [&](const TSqlRow& ARow) {
           bool isNew = false;
           const size_t at = index.Of(ARow, 1, isNew);
           if (isNew) pupils.emplace_back();
@@ -416,8 +391,7 @@ bool ScanPersonFactor(TQryVaro& AStore, TPersonFactorTable& ATable) {
             .arg(RowIdColumn(AByRowId), category.Column(QStringLiteral("category"), AByRowId));
       },
       [&](bool AByRowId) { category.Start(AByRowId, 2); },
-      [&](const TSqlRow& ASqlRow) {
-        const TCursor ARow(ASqlRow);
+      [&](const TSqlRow& ARow) {
         bool isNew = false;
         const size_t at = index.Of(ARow, 1, isNew);
         if (isNew) sums.emplace_back();
@@ -506,15 +480,14 @@ bool ScanPersonAnswers(TQryVaro& AStore, TPersonAnswerTable& ATable) {
             .arg(RowIdColumn(AByRowId), item.Column(QStringLiteral("no"), AByRowId));
       },
       [&](bool AByRowId) { item.Start(AByRowId, 4); },
-      [&](const TSqlRow& ASqlRow) {
-        const TCursor ARow(ASqlRow);
+      [&](const TSqlRow& ARow) {
         bool isNew = false;
         const size_t at = index.Of(ARow, 1, isNew);
         if (isNew) {
           // Every row of a respondent carries the same codes; any one of them serves.
           TPupil& p = pupils.emplace_back();
-          p.Sex = code(ASqlRow.Text(2));
-          p.Class = code(ASqlRow.Text(3));
+          p.Sex = code(ARow.Text(2));
+          p.Class = code(ARow.Text(3));
           p.Answers.fill(TPersonAnswerTable::kNone);
         }
         const int k = item.Of(ARow);
@@ -529,7 +502,7 @@ bool ScanPersonAnswers(TQryVaro& AStore, TPersonAnswerTable& ATable) {
         if (cell == TPersonAnswerTable::kNone && type == SQLITE_NULL) return;
         // The rare cases: another kind of value, or a second row of the same item, where max()
         // keeps the greater.
-        TStoredValue value = StoredValue(ASqlRow, 5);
+        TStoredValue value = StoredValue(ARow, 5);
         const size_t key = at * 70 + static_cast<size_t>(k - 1);
         TStoredValue old;
         if (cell <= 5) {
@@ -599,8 +572,7 @@ bool ScanChartAverages(TQryVaro& AStore, TChartAverages& AAverages) {
           sex.Start(AByRowId, 1);
           category.Start(AByRowId, 2);
         },
-        [&](const TSqlRow& ASqlRow) {
-          const TCursor ARow(ASqlRow);
+        [&](const TSqlRow& ARow) {
           if (const int k = category.Of(ARow)) buckets[SexBucket(sex.Of(ARow))][k].Add(ARow, 3);
         });
     if (!scanned) return false;
@@ -621,8 +593,7 @@ bool ScanRespondentAverages(TQryVaro& AStore, const QString& AId, TAverages& AAv
     const bool scanned = AStore.ScanRows(
         QStringLiteral("select NULL, ") + category.Column(QStringLiteral("category"), false) +
             QStringLiteral(", answer from questionnaire where id = ?"),
-        {AId}, [&](const TSqlRow& ASqlRow) {
-          const TCursor ARow(ASqlRow);
+        {AId}, [&](const TSqlRow& ARow) {
           if (const int k = category.Of(ARow)) sums[k].Add(ARow, 2);
         });
     if (!scanned) return false;

@@ -262,27 +262,6 @@ void TSqlStatement::ForEachCall(const std::function<void(const TSqlRow&)>& ARow)
   if (rc != SQLITE_DONE) Raise(FConnection.Handle(), rc);
 }
 
-int TSqlRow::Type(int AColumn) const {
-  return FValues ? sqlite3_value_type(FValues[AColumn]) : sqlite3_column_type(FStmt, AColumn);
-}
-
-qint64 TSqlRow::Integer(int AColumn) const {
-  return FValues ? sqlite3_value_int64(FValues[AColumn]) : sqlite3_column_int64(FStmt, AColumn);
-}
-
-double TSqlRow::Real(int AColumn) const {
-  return FValues ? sqlite3_value_double(FValues[AColumn]) : sqlite3_column_double(FStmt, AColumn);
-}
-
-QByteArray TSqlRow::Utf8(int AColumn) const {
-  // The text first, then its length, as SQLite asks.
-  const unsigned char* text =
-      FValues ? sqlite3_value_text(FValues[AColumn]) : sqlite3_column_text(FStmt, AColumn);
-  const int bytes =
-      FValues ? sqlite3_value_bytes(FValues[AColumn]) : sqlite3_column_bytes(FStmt, AColumn);
-  return QByteArray::fromRawData(text ? reinterpret_cast<const char*>(text) : "", bytes);
-}
-
 QString TSqlRow::Text(int AColumn) const {
   switch (Type(AColumn)) {
     case SQLITE_NULL:

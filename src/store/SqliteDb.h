@@ -1,18 +1,17 @@
 #pragma once
 // A thin RAII layer over the SQLite C API: a connection, and a query that runs one prepared
 // statement with bound values and keeps its rows as text.
+#include <sqlite3.h>
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <exception>
 #include <functional>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
-struct sqlite3;
-struct sqlite3_stmt;
-struct sqlite3_value;
-struct sqlite3_context;
 class TSqlRow;
 
 // A database failure: a Korean explanation for the user, then SQLite's own message.
@@ -73,22 +72,39 @@ class TSqlConnection {
 
 // The current row of a statement stepped by TSqlStatement::ForEachRow, or the arguments of
 // varo_row at a row of TSqlStatement::ForEachCall: values read in place, without keeping the
-// rows.
+// rows. The readers of whole tables call these for every row, so they are inline.
 class TSqlRow {
  public:
   explicit TSqlRow(sqlite3_stmt* AStmt) : FStmt(AStmt) {}
   explicit TSqlRow(sqlite3_value** AValues) : FValues(AValues) {}
   // SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT, SQLITE_BLOB or SQLITE_NULL.
-  int Type(int AColumn) const;
-  qint64 Integer(int AColumn) const;
-  double Real(int AColumn) const;
+  int Type(int AColumn) const {
+    return FValues ? sqlite3_value_type(FValues[AColumn]) : sqlite3_column_type(FStmt, AColumn);
+  }
+  qint64 Integer(int AColumn) const {
+    return FValues ? sqlite3_value_int64(FValues[AColumn]) : sqlite3_column_int64(FStmt, AColumn);
+  }
+  double Real(int AColumn) const {
+    return FValues ? sqlite3_value_double(FValues[AColumn])
+                   : sqlite3_column_double(FStmt, AColumn);
+  }
+  // The UTF-8 bytes of the value as text, valid until the next row.
+  std::string_view Bytes(int AColumn) const {
+    // The text first, then its length, as SQLite asks.
+    const unsigned char* text =
+        FValues ? sqlite3_value_text(FValues[AColumn]) : sqlite3_column_text(FStmt, AColumn);
+    const int bytes =
+        FValues ? sqlite3_value_bytes(FValues[AColumn]) : sqlite3_column_bytes(FStmt, AColumn);
+    return {text ? reinterpret_cast<const char*>(text) : "", static_cast<size_t>(bytes)};
+  }
   // The value as text the way TSqlQuery keeps it (NULL as empty text).
   QString Text(int AColumn) const;
-  // UTF-8 bytes of a text value, valid until the next row.
-  QByteArray Utf8(int AColumn) const;
-  // For readers that take every row of a large table straight from SQLite: the stepped
-  // statement, or else the arguments of varo_row.
-  sqlite3_stmt* Statement() const { return FStmt; }
+  // Bytes() as a QByteArray over the same memory.
+  QByteArray Utf8(int AColumn) const {
+    const std::string_view bytes = Bytes(AColumn);
+    return QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+  }
+  // The arguments of varo_row; nullptr for a stepped row.
   sqlite3_value** Values() const { return FValues; }
 
  private:
