@@ -20,9 +20,13 @@ TGridView::TGridView(QWidget* AParent) : QTableView(AParent), FModel(new TString
   setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
   connect(FModel, &QAbstractItemModel::modelReset, this, [this] {
+    FContentWidths.clear();
     ApplyRowFilter();
     ApplyFitWidths();
   });
+  connect(FModel, &QAbstractItemModel::dataChanged, this, [this] { FContentWidths.clear(); });
+  connect(FModel, &QAbstractItemModel::headerDataChanged, this,
+          [this] { FContentWidths.clear(); });
 }
 
 int TGridView::CurrentRow() const {
@@ -84,6 +88,15 @@ bool TGridView::HasVerticalScrollBar() const {
   const QScrollBar* bar = verticalScrollBar();
   return bar->isVisible() || (verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff &&
                               bar->maximum() > bar->minimum());
+}
+
+int TGridView::ContentWidth(int ACol) const {
+  if (!OnContentWidth || ACol < 0) return 0;
+  if (FContentWidths.size() <= static_cast<size_t>(ACol))
+    FContentWidths.resize(static_cast<size_t>(std::max(ACol + 1, FModel->ColCount())), -1);
+  int& width = FContentWidths[static_cast<size_t>(ACol)];
+  if (width < 0) width = OnContentWidth(ACol);
+  return width;
 }
 
 void TGridView::FitColWidths(const std::vector<int>& AWidths) {

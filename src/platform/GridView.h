@@ -35,12 +35,13 @@ class TGridView : public QTableView {
   void SetFixedRowHeight(int AHeight);
   bool HasVerticalScrollBar() const;
   // The width the cells of a column need to be shown whole (0: whatever they get); columns
-  // fitted with FitColWidths are never narrower.
+  // fitted with FitColWidths are never narrower. It reads every row, so its answers are kept
+  // until the model's cells change.
   std::function<int(int ACol)> OnContentWidth;
   // Sets the columns to AWidths, each widened to what its cells need; the grid scrolls
   // sideways when they do not fit. Applied again after every refill of the model.
   void FitColWidths(const std::vector<int>& AWidths);
-  int ContentWidth(int ACol) const { return OnContentWidth ? OnContentWidth(ACol) : 0; }
+  int ContentWidth(int ACol) const;
 
   // Shows only the data rows whose text in ACol the condition accepts.
   void SetRowFilter(int ACol, std::function<bool(const QString&)> AAccept);
@@ -72,6 +73,7 @@ class TGridView : public QTableView {
   void ApplyFitWidths();
 
   std::vector<int> FFitWidths;
+  mutable std::vector<int> FContentWidths;  // per column; -1 until asked for
   int FFilterCol = -1;
   std::function<bool(const QString&)> FFilterAccept;
 };
