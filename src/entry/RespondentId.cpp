@@ -57,5 +57,15 @@ int GradeCodeOfRespondentId(const QString& AId) {
 
 QString SexLabel(int ACode) { return SexLabels().value(ACode - 1); }
 QString GradeLabel(int ACode) { return GradeLabels().value(ACode - 1); }
+
+QString SexLabelOfStored(const QString& ACode) {
+  int code = 0;
+  return TryStrToInt(ACode, code) ? SexLabel(code) : QString();
+}
+
+QString GradeLabelOfStored(const QString& ACode) {
+  int code = 0;
+  return TryStrToInt(ACode, code) ? GradeLabel(code) : QString();
+}
 int SexCodeOfLabel(const QString& ALabel) { return SexLabels().indexOf(ALabel) + 1; }
 int GradeCodeOfLabel(const QString& ALabel) { return GradeLabels().indexOf(ALabel) + 1; }

@@ -18,6 +18,9 @@ int GradeCodeOfRespondentId(const QString& AId);
 // "남자"/"여자" for sex codes 1/2, "초5" … "고3" for grade codes 1 to 8; empty otherwise.
 QString SexLabel(int ACode);
 QString GradeLabel(int ACode);
+// The same for a code as stored (text); a code that is not a whole number has no label.
+QString SexLabelOfStored(const QString& ACode);
+QString GradeLabelOfStored(const QString& ACode);
 // The codes back from the labels; 0 for a text that is not a label.
 int SexCodeOfLabel(const QString& ALabel);
 int GradeCodeOfLabel(const QString& ALabel);

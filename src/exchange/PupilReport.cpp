@@ -57,12 +57,8 @@ bool TReportSource::Report(const QString& AId, TPupilReport& AReport) const {
   AReport = TPupilReport();
   AReport.Id = AId;
   // Labels as the raw answer page writes them: nothing for a code outside the table.
-  int code = 0;
-  bool ok = false;
-  code = FAnswers.Sex(answers).toInt(&ok);
-  AReport.Sex = ok ? SexLabel(code) : QString();
-  code = FAnswers.Class(answers).toInt(&ok);
-  AReport.Grade = ok ? GradeLabel(code) : QString();
+  AReport.Sex = SexLabelOfStored(FAnswers.Sex(answers));
+  AReport.Grade = GradeLabelOfStored(FAnswers.Class(answers));
   AReport.Date = FLocale.toString(FDate, QStringLiteral("yyyy-MM-dd"));
   auto average = [&](const std::optional<double>& AValue) {
     // The summary shows 0 for a group without answers, the chart draws it at 0.
@@ -140,7 +136,6 @@ void PaintIdentity(QPainter& APainter, const TPageMap& AMm, const TPupilReport& 
       QStringLiteral("학년"), AReport.Grade, QStringLiteral("작성일"), AReport.Date};
   const double widths[8] = {16, 32, 16, 24, 16, 24, 20, 32};
   APainter.setFont(ReportFont(10));
-  APainter.setPen(QPen(kGridLine, AMm(0.25)));
   double x = 0;
   for (int i = 0; i < 8; ++i) {
     const bool label = i % 2 == 0;
@@ -202,12 +197,9 @@ double PaintFigures(QPainter& APainter, const TPageMap& AMm, const TPupilReport&
   return ATop + headHeight + (kCategoryCount + 1) * rowHeight;
 }
 
-// A value mark as the chart page draws it: a half-transparent rounded box on a short arrow,
-// above the point (or below it when AAbove is false).
 // The trend chart of the pupil against all respondents, inside AArea (millimetres).
 void PaintChart(QPainter& APainter, const TPageMap& AMm, const TPupilReport& AReport,
                 const QRectF& AArea) {
-  const QLocale numbers;
   // Background as on the chart page: a light vertical gradient.
   const QRectF area = AMm.Rect(AArea.x(), AArea.y(), AArea.width(), AArea.height());
   QLinearGradient background(area.topLeft(), area.bottomLeft());
@@ -283,10 +275,10 @@ void PaintChart(QPainter& APainter, const TPageMap& AMm, const TPupilReport& ARe
   QList<TValueMark> marks;
   for (int k = 1; k <= kCategoryCount; ++k)
     marks.append({QPointF(xOf(k), yOf(AReport.AllBars[k])) / px,
-                  ValueMarkText(AReport.AllBars[k], numbers), TrendBarColour(k), QRectF()});
+                  AReport.AllAverages[k], TrendBarColour(k), QRectF()});
   for (int k = 1; k <= kCategoryCount; ++k)
     marks.append({QPointF(xOf(k), yOf(AReport.PupilLine[k])) / px,
-                  ValueMarkText(AReport.PupilLine[k], numbers), lineColour, QRectF()});
+                  AReport.Averages[k], lineColour, QRectF()});
   const QFont markFont = ValueMarkFont();
   PlaceValueMarks(marks, QRectF(plot.topLeft() / px, plot.size() / px), markFont);
   APainter.save();

@@ -24,7 +24,7 @@ struct TPupilReport {
   QString Id, Sex, Grade, Date;    // labels as on the raw answer page; empty for unknown codes
   std::array<QString, 11> Totals;  // the pupil's sums, as on the person by sub-factor page
   QString Total;                   // "#,##0"
-  // "#,##0.00": the pupil, all respondents, boys, girls.
+  // "#,##0.00": the pupil, all respondents, boys, girls (also the chart's value marks).
   std::array<QString, 11> Averages, AllAverages, MaleAverages, FemaleAverages;
   std::array<double, 11> PupilLine{}, AllBars{};  // chart values; a sub-factor without rows: 0
   int Unanswered = 0;                             // items stored unanswered (answer 0)

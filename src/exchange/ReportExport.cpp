@@ -67,10 +67,10 @@ void TfrmMain::btnReportClick() {
 void TfrmMain::SavePupilReport() {
   const QString id = SelectedId(lbIdResult3);
   if (id.isEmpty()) return;
-  THourglass hourglass;
   const QString name =
       AskFileToReplace(FDialogs, QStringLiteral("PDF 파일 (*.pdf)|*.PDF"), QStringLiteral(".pdf"));
   if (name.isEmpty()) return;
+  THourglass hourglass;
   TReportSource source(*FQryVaro, locale());
   if (!source.Open()) return;
   // The respondent may have been deleted since the list was read.

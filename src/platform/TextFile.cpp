@@ -118,12 +118,6 @@ void WriteFileBytes(const QString& APath, const QByteArray& ABytes) {
   SaveFileWhole(APath, ABytes);
 }
 
-bool IsUtf8WithNonAscii(const QByteArray& ABytes) {
-  TUtf8Check check;
-  check.Feed(ABytes.constData(), ABytes.size());
-  return check.Valid() && check.NonAscii();
-}
-
 TTextLineReader::TTextLineReader(QIODevice& ADevice, qsizetype AMaxLineBytes)
     : FDevice(&ADevice), FMaxLineBytes(AMaxLineBytes) {
   Start();

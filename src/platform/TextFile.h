@@ -68,6 +68,3 @@ class TTextLineReader {
   bool FSkipLf = false;  // the last line ended at CR: an LF right after it belongs to it
   bool FAtEnd = false;
 };
-
-// True when ABytes (without a byte-order mark) are valid UTF-8 holding a non-ASCII character.
-bool IsUtf8WithNonAscii(const QByteArray& ABytes);

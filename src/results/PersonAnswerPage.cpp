@@ -14,12 +14,6 @@ namespace {
 
 constexpr int kPersonAnswerCols = 3 + kItemCount;
 
-// The label of a stored code; a code that is not a whole number has none.
-QString LabelOf(const QString& ACode, QString (*ALabel)(int)) {
-  int code = 0;
-  return TryStrToInt(ACode, code) ? ALabel(code) : QString();
-}
-
 // The body's texts from the scan's compact table: the ID, the labels of the codes, the answers.
 class TPersonAnswerBody : public TGridBody {
  public:
@@ -30,9 +24,9 @@ class TPersonAnswerBody : public TGridBody {
       case 0:
         return FTable.Id(ARow);
       case 1:
-        return LabelOf(FTable.Sex(ARow), SexLabel);
+        return SexLabelOfStored(FTable.Sex(ARow));
       case 2:
-        return LabelOf(FTable.Class(ARow), GradeLabel);
+        return GradeLabelOfStored(FTable.Class(ARow));
       default:
         return FTable.Answer(ARow, ACol - 2);
     }

@@ -156,8 +156,6 @@ void TfrmMain::CreateTrendChartPage() {
   axisX->append(CategoryShortLabels());
   auto* axisY = new QValueAxis(chart);
   axisY->setRange(0, 5);
-  axisY->setTickCount(6);
-  axisY->setLabelFormat(QStringLiteral("%g"));
   // The short names are shown whole, in a size that fits ten of them at the smallest width.
   axisX->setTruncateLabels(false);
   QFont axisFont = axisX->labelsFont();

@@ -31,7 +31,6 @@ bool ScanSummary(TQryVaro& AStore, TSummaryFigures& AFigures);
 // nothing while no value was added.
 class TSumCell {
  public:
-  bool Empty() const { return FState == kEmpty; }
   double Value() const { return FState == kReal ? FReal : static_cast<double>(FInteger); }
   // The text the store gives for SUM: empty when nothing was added.
   QString Text() const;

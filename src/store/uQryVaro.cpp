@@ -142,12 +142,16 @@ void TQryVaro::WriteRecords(const QString& ASql, bool AUpdate) {
             .arg(FDataLists.Items().Count()));
 }
 
+bool TQryVaro::Stored(const QString& AId) {
+  zqQry().Open(zcConnect(), kExistsSql, {AId});
+  const bool stored = zqQry().RowCount() > 0;
+  zqQry().Close();
+  return stored;
+}
+
 bool TQryVaro::IdExists(const QString& AId) {
   bool exists = false;
-  Unit([&] {
-    zqQry().Open(zcConnect(), kExistsSql, {AId});
-    exists = zqQry().RowCount() > 0;
-  });
+  Unit([&] { exists = Stored(AId); });
   return exists;
 }
 
@@ -157,9 +161,7 @@ bool TQryVaro::SaveData(bool AMayOverwrite) {
   // respondent between the check and the writes it decides.
   Unit(
       [&] {
-        zqQry().Open(zcConnect(), kExistsSql, {FDataLists.ItemName()});
-        const bool update = zqQry().RowCount() > 0;
-        zqQry().Close();
+        const bool update = Stored(FDataLists.ItemName());
         saved = !update || AMayOverwrite;
         if (saved) WriteRecords(update ? kUpdateSql : kInsertSql, update);
       },

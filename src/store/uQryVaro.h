@@ -64,6 +64,8 @@ class TQryVaro : public TQryControl {
   void Unit(TWork&& AWork, TBegin ABegin = TBegin::Deferred);
   // The 70 writes of a save or NewData, one prepared statement re-bound per record.
   void WriteRecords(const QString& ASql, bool AUpdate);
+  // Whether rows of AId are stored, asked inside the running unit of work.
+  bool Stored(const QString& AId);
 
   TMultiDataContainer FDataLists;
 };
