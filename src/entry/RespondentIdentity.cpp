@@ -63,7 +63,7 @@ void TfrmMain::ClearRespondentInputs() {
   SelectListLine(QString());
 }
 
-void TfrmMain::SelectListLine(const QString& AId) {
+bool TfrmMain::SelectListLine(const QString& AId) {
   FShownId = AId;
   const QList<QListWidgetItem*> lines =
       AId.isEmpty() ? QList<QListWidgetItem*>()
@@ -71,9 +71,10 @@ void TfrmMain::SelectListLine(const QString& AId) {
   if (lines.isEmpty()) {
     lbId->setCurrentRow(-1);
     lbId->clearSelection();
-  } else {
-    lbId->setCurrentItem(lines.first());
+    return false;
   }
+  lbId->setCurrentItem(lines.first());
+  return true;
 }
 
 bool TfrmMain::ListHasSelection() const {

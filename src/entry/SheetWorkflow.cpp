@@ -110,9 +110,12 @@ bool TfrmMain::SaveSheet() {
     if (!mayOverwrite()) return false;
     overwrite = true;
   }
-  // The list holds the stored ID once, selected as the shown respondent.
-  if (lbId->findItems(id, Qt::MatchExactly | Qt::MatchCaseSensitive).isEmpty()) lbId->addItem(id);
-  SelectListLine(id);
+  // The list holds the stored ID once, selected as the shown respondent (one search through a
+  // list that may hold a whole district).
+  if (!SelectListLine(id)) {
+    lbId->addItem(id);
+    lbId->setCurrentRow(lbId->count() - 1);
+  }
   FIsChanged = false;
   SetWorkState(wsSave);
   return true;

@@ -178,8 +178,9 @@ class TfrmMain : public QMainWindow {
   static void SetHint(QWidget* AWidget, const QString& AHint);
   bool ListHasSelection() const;
   // The list's selection marks the stored respondent whose sheet the page shows (FShownId): the
-  // program moves both together. Empty AId: no line selected.
-  void SelectListLine(const QString& AId);
+  // program moves both together. Empty AId: no line selected. False when the list has no line
+  // of AId (then none is selected).
+  bool SelectListLine(const QString& AId);
   // After the user may have moved the list's selection: a new line, or a click on the shown
   // one, is a request to load it; a lost selection is given back.
   void lbIdUserSelect(bool AClicked);
